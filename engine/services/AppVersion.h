@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+inline constexpr const char* kApplicationVersion = "1.0.0";
+
+}  // namespace engine

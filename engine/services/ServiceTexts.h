@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+// Graphics device name and memory when nothing is drawn.
+inline constexpr const char* kHeadlessGraphicsDevice = "headless";
+// Reported where the machine does not say.
+inline constexpr const char* kUnknownText = "unknown";
+// The desktop's program for opening an address in the user's browser.
+inline constexpr const char* kWebPageOpener = "xdg-open";
+
+}  // namespace engine

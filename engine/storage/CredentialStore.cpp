@@ -1,0 +1,64 @@
+#include "engine/storage/CredentialStore.h"
+
+#include "engine/services/Log.h"
+#include "engine/storage/PrivateFile.h"
+#include "engine/storage/StorageFiles.h"
+
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxFileBytes = 1 << 20;
+}
+
+CredentialStore::CredentialStore() = default;
+
+CredentialStore::CredentialStore(const std::string& dataDir) : path_(dataDir + "/" + kCredentialsFileName) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    PrivateRead read = ReadPrivateFile(path_, kMaxFileBytes);
+    if (read.status == PrivateReadStatus::Missing) return;
+    if (read.status == PrivateReadStatus::Failed) {
+        Log::Error("credentials: cannot read {} ({}); starting with no stored credentials", path_, read.error);
+        return;
+    }
+    auto decoded = DecodeCredentials(read.bytes);
+    if (!decoded) {
+        Log::Error("credentials: {} is damaged; starting with no stored credentials", path_);
+        return;
+    }
+    secrets_ = std::move(*decoded);
+}
+
+std::optional<std::string> CredentialStore::Get(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = secrets_.find(name);
+    if (it == secrets_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool CredentialStore::Set(const std::string& name, const std::string& secret) {
+    std::lock_guard lock(mutex_);
+    secrets_[name] = secret;
+    return Write(secrets_, name, "stored");
+}
+
+bool CredentialStore::Delete(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (secrets_.erase(name) == 0) return true;
+    return Write(secrets_, name, "deleted");
+}
+
+bool CredentialStore::Write(const CredentialMap& secrets, const std::string& name, const char* what) {
+    if (path_.empty()) return true;
+    std::string error;
+    if (!WritePrivateFile(path_, EncodeCredentials(secrets), error)) {
+        Log::Error("credentials: \"{}\" {} for this run only; writing {} failed: {}", name, what, path_, error);
+        return false;
+    }
+    Log::Debug("credentials: \"{}\" {}", name, what);
+    return true;
+}
+
+}  // namespace engine

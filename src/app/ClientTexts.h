@@ -1,0 +1,13 @@
+#pragma once
+
+// Texts of the scriptable client's answers.
+namespace client_texts {
+inline constexpr const char* kUnknownCommand = "unknown command: ";
+inline constexpr const char* kUsage = "usage: ";
+inline constexpr const char* kTimedOut = "timed out after ";
+inline constexpr const char* kNotAButton = "no button at ";
+inline constexpr const char* kNotAnInputField = "no input field at ";
+inline constexpr const char* kNoWidget = "no text widget at ";
+inline constexpr const char* kNoUiYet = "the client has no UI widgets yet";
+inline constexpr const char* kNoInputYet = "the client has no input yet";
+}  // namespace client_texts

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+// What `dump` shows of an object's widgets.
+struct WidgetReport {
+    std::optional<std::string> text;
+    std::optional<std::string> sprite;
+};
+WidgetReport DescribeWidgets(const engine::GameObject& object);
+
+// The user's actions on widgets and input. Each answers false with a reason in `error`.
+bool TapObject(engine::GameObject& object, std::string& error);
+bool TypeInto(engine::GameObject& object, const std::string& text, std::string& error);
+bool SetStick(float x, float y, std::string& error);
+bool SetKey(const std::string& name, bool down, std::string& error);
