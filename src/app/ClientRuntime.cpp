@@ -1,11 +1,11 @@
 #include "app/ClientRuntime.h"
 
-#include <cmath>
 #include <filesystem>
 #include <thread>
 
 #include "app/ClientScene.h"
 #include "app/DataDirectory.h"
+#include "engine/app/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
 #include "engine/services/Clock.h"
@@ -66,8 +66,7 @@ void ClientRuntime::Shutdown() {
 
 long ClientRuntime::FramesFor(double seconds) const {
     if (!(seconds > 0)) return 0;
-    // Whole frames; a tiny tolerance keeps 0.1 s at 60 fps from becoming 7 frames by rounding.
-    return static_cast<long>(std::ceil(seconds * options_.fps - 1e-6));
+    return engine::HeadlessDriver::FramesFor(static_cast<float>(seconds), frameTime());
 }
 
 void ClientRuntime::RunOneFrame() {
@@ -78,7 +77,7 @@ void ClientRuntime::RunOneFrame() {
         if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
         else if (now - nextFrame_ > step * 10) nextFrame_ = now;  // fell far behind: don't race to catch up
     }
-    scene_->RunFrame(frameTime());
+    driver_.Step(frameTime());
 }
 
 void ClientRuntime::RunFrames(long count) {

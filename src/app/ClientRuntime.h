@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ClientOptions.h"
+#include "engine/app/HeadlessDriver.h"
 
 namespace engine {
 class Scene;
@@ -42,6 +43,7 @@ private:
     ClientOptions options_;
     std::string dataDir_;
     std::unique_ptr<engine::Scene> scene_;
+    engine::HeadlessDriver driver_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool started_ = false;
     bool shutDown_ = false;
