@@ -8,6 +8,6 @@ inline constexpr const char* kTimedOut = "timed out after ";
 inline constexpr const char* kNotAButton = "no button at ";
 inline constexpr const char* kNotAnInputField = "no input field at ";
 inline constexpr const char* kNoWidget = "no text widget at ";
-inline constexpr const char* kNoUiYet = "the client has no UI widgets yet";
-inline constexpr const char* kNoInputYet = "the client has no input yet";
+inline constexpr const char* kNotClickable = "hidden or not interactable: ";
+inline constexpr const char* kNotEditable = "hidden or not editable: ";
 }  // namespace client_texts

@@ -13,7 +13,7 @@ TEST(ScriptableClient, AnswersEveryCommandWithOneJsonLineAndGoesOnAfterABadOne) 
     ClientRun run = RunClient({"--headless", "--data-dir", dir / "data"}, "dump\nprefs\nfly away\nwait 0.5\nquit\n", dir.str());
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(run.lines.size(), 5u) << run.stderrText;
-    for (const auto& l : run.lines) EXPECT_NO_THROW((void)json::parse(l)) << l;
+    for (const auto& l : run.lines) EXPECT_TRUE(json::accept(l)) << l;
     EXPECT_TRUE(json::parse(run.lines[0])["ok"].get<bool>());
     EXPECT_TRUE(json::parse(run.lines[1]).contains("prefs"));
     json bad = json::parse(run.lines[2]);

@@ -1,0 +1,10 @@
+#include "engine/assets/AssetRegistry.h"
+
+namespace engine {
+
+AssetRegistry& AssetRegistry::Default() {
+    static AssetRegistry registry;
+    return registry;
+}
+
+}  // namespace engine

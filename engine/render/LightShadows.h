@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class LightShadows { None, Hard, Soft };
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/InputContentType.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A one-line text entry. Lengths count characters (UTF-8 code points), not bytes.
+class InputField final : public Selectable {
+public:
+    InputContentType contentType = InputContentType::Standard;
+    // Run with the new text whenever it changes.
+    UiEvent<std::string> onValueChanged;
+    // Run with the text when the user finishes editing.
+    UiEvent<std::string> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Cut to the character limit; onValueChanged runs if the text changed.
+    void SetText(std::string_view text);
+
+    // 0: no limit. A new limit also cuts the current text.
+    int characterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(int limit);
+
+    // What the field shows: the text, or one '*' per character for a password.
+    std::string displayText() const;
+
+    // The user replaces the text with `typed` and ends the edit: SetText, then onEndEdit.
+    // Only while IsInteractable(); answers whether it happened.
+    bool Enter(std::string_view typed);
+
+private:
+    std::string text_;
+    int characterLimit_ = 0;
+};
+
+}  // namespace engine
