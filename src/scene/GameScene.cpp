@@ -1,0 +1,83 @@
+#include "scene/GameScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "net/NetworkCommunication.h"
+#include "scene/SceneParts.h"
+#include "scene/SceneTexts.h"
+#include "shell/ManagerSettings.h"
+#include "state/DefinitionLists.h"
+#include "state/ManagerController.h"
+#include "state/ManagerData.h"
+#include "ui/ManagerCanvas.h"
+#include "world/appearance/FleshDrop.h"
+#include "world/player/LocalPlayerMovement.h"
+
+namespace {
+
+void Configure(ManagerData& data, const ContentPack& content) {
+    data.items = content.items;
+    data.skins = content.skins;
+    data.hairColors = content.hairColors;
+    data.allBuffs = content.allBuffs;
+    data.noAdsBuff = content.noAdsBuff;
+    data.allAchivements = content.allAchivements;
+    data.allQuests = content.allQuests;
+    data.dailyRewards30Days = content.dailyRewards30Days;
+    // The manager hands these out; the pack's own entries stay as loaded.
+    data.microRewards.clear();
+    for (const auto& reward : content.microRewards)
+        if (reward) data.microRewards.push_back(std::make_shared<Item>(*reward));
+    if (!content.skins.empty()) data.createdCharacter->skin = content.skins.front();
+}
+
+void BuildWorld(engine::Scene& scene, ManagerData& data) {
+    engine::GameObject* world = scene.CreateObject(std::string(SceneTexts::kWorld));
+    engine::GameObject* start = scene.CreateObject("startPoint", world->transform());
+    data.startPoint = start;
+
+    engine::GameObject* players = scene.CreateObject("transformPlayerParent", world->transform());
+    data.transformPlayerParent = players;
+    engine::GameObject* local = scene.CreateObject(std::string(SceneTexts::kLocalPlayer), players->transform());
+    engine::GameObject* ghost = scene.CreateObject(std::string(SceneTexts::kGhost), local->transform());
+    engine::GameObject* skin = scene.CreateObject(std::string(SceneTexts::kSkin), local->transform());
+    auto* look = skin->AddComponent<FleshDrop>();
+    if (!data.skins.empty()) look->textureBody = data.skins.front();
+    auto* player = local->AddComponent<LocalPlayerMovement>();
+    player->ghost = ghost;
+    player->skin = skin;
+    data.playableCharacter = local;
+}
+
+void BuildCameras(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& data) {
+    engine::GameObject* cameras = scene.CreateObject(std::string(SceneTexts::kCameras));
+    canvas.cameraAuthorization = scene.CreateObject("cameraAuthorization", cameras->transform());
+    canvas.cameraMenu = scene.CreateObject("cameraMenu", cameras->transform());
+    engine::GameObject* game = scene.CreateObject("cameraGame", cameras->transform());
+    game->tag = "MainCamera";
+    data.mainCamera = game->AddComponent<engine::Camera>();
+    game->SetActive(false);
+    canvas.cameraGame = game;
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
+    DefinitionLists::Current() = content.Definitions();
+
+    engine::GameObject* managers = scene.CreateObject(std::string(SceneTexts::kManagers));
+    scene.CreateObject("ManagerSettings", managers->transform())->AddComponent<ManagerSettings>();
+    engine::GameObject* ui = scene.CreateObject(std::string(SceneTexts::kUi));
+    auto* canvas = ui->AddComponent<ManagerCanvas>();
+    scene.CreateObject("NetworkCommunication", managers->transform())->AddComponent<NetworkCommunication>();
+    auto* data = scene.CreateObject("ManagerData", managers->transform())->AddComponent<ManagerData>();
+    scene.CreateObject("ManagerController", managers->transform())->AddComponent<ManagerController>();
+
+    Configure(*data, content);
+    BuildInterface(scene, *ui, *canvas, *data);
+    BuildCameras(scene, *canvas, *data);
+    BuildWorld(scene, *data);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// Names of the game scene's objects (the paths the scriptable client and the tests use) and the
+// scene's own texts.
+struct SceneTexts {
+    static constexpr std::string_view kManagers = "Managers";
+    static constexpr std::string_view kUi = "UI";
+    static constexpr std::string_view kWorld = "World";
+    static constexpr std::string_view kCameras = "Cameras";
+    static constexpr std::string_view kLocalPlayer = "LocalPlayer";
+    static constexpr std::string_view kGhost = "ghost";
+    static constexpr std::string_view kSkin = "skin";
+    static constexpr std::string_view kSlotLabel = "label";
+    static constexpr std::string_view kDurabilities = "durabilities";
+
+    // Object names of the durability indicators, by the equipment slot they show.
+    static constexpr std::array<std::string_view, 6> kDurabilityIndicators = {
+        "sword_durability", "armor_durability", "gloves_durability",
+        "pants_durability", "boots_durability", "crossbow_durability"};
+
+    // The character slot buttons: usable slots, then one that cannot hold a character.
+    static constexpr int kCharacterSlots = 3;
+    static constexpr std::string_view kEmptySlotLabel = "+";
+
+    // Labels of the confirm and close buttons.
+    static constexpr std::string_view kConfirmLabel = "OK";
+    static constexpr std::string_view kCloseLabel = "X";
+
+    // The quest row template's own texts (kept for quests it cannot name).
+    static constexpr std::string_view kQuestRowName = "quest";
+    static constexpr std::string_view kQuestRowProgress = "";
+
+    // The first tutorial's seven hints, in step order.
+    static constexpr std::array<std::string_view, 7> kTutorialHints = {
+        "Open the inventory",
+        "Tap the sword to see what it does",
+        "Equip the sword",
+        "Tap the potion to see what it does",
+        "Put the potion on a quick slot",
+        "Return to the game",
+        "Open the quick-slot panel",
+    };
+};

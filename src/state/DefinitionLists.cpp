@@ -1,0 +1,6 @@
+#include "state/DefinitionLists.h"
+
+DefinitionLists& DefinitionLists::Current() {
+    static DefinitionLists lists;
+    return lists;
+}

@@ -1,0 +1,3 @@
+#include "state/ManagerController.h"
+
+void ManagerController::Start() { instance = this; }

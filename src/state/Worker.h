@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "state/Item.h"
+#include "state/SceneLinks.h"
+
+namespace CustomComponents {
+
+// The craft order of one craft NPC.
+struct Worker {
+    // The craft NPC; absent for an order read from text until the NPC claims it by `workerId`
+    // (weak handle once the scene exists).
+    engine::GameObject* worker = nullptr;
+    std::optional<std::string> status;  // "craft" while an order runs, "free" after pick-up
+    std::shared_ptr<Item> item;
+    std::optional<std::string> timerStart;
+    std::optional<std::string> timerAdd;
+    std::optional<std::string> workerId;  // the NPC's object identifier as read from text
+};
+
+}  // namespace CustomComponents

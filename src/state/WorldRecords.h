@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "state/Enumerations.h"
+#include "state/SceneLinks.h"
+
+// Small records that other parts of the game keep. Scene pointers are weak handles once the scene
+// exists.
+
+// A prey candidate of the wolf's search.
+struct Target {
+    Options* options = nullptr;
+
+    Target() = default;
+    explicit Target(Options* options_) : options(options_) {}
+};
+
+// One line of the characteristics panel.
+struct Characteristics {
+    engine::GameObject* Object = nullptr;
+    engine::Text* Text = nullptr;
+    float Count = 0;
+    CharacteristicType type = CharacteristicType::Attack;
+
+    Characteristics() = default;
+    explicit Characteristics(float value) : Count(value) {}
+};
+
+// One decoded entry of the stored resource spawn points.
+struct LoadedSpawnPointsData {
+    bool status = false;
+    int timer = 0;
+};
+
+namespace CustomComponents {
+
+struct RessurectionPoint {
+    engine::GameObject* location = nullptr;
+    engine::GameObject* point = nullptr;  // where the player is placed on resurrection
+};
+
+struct Characteristic {
+    int lvl = 0, currenthp = 0, maxhp = 0, armor = 0, attack = 0;
+};
+
+struct Enemy {
+    std::optional<std::string> name;
+    std::optional<std::string> id;
+    engine::Vector3 position;
+    engine::Quaternion rotation{0, 0, 0, 0};
+    Status status = Status::ready;
+    std::shared_ptr<Characteristics> characteristics;
+};
+
+struct Resource {
+    std::optional<std::string> name;
+    std::optional<std::string> id;
+    engine::Vector3 position;
+    engine::Quaternion rotation{0, 0, 0, 0};
+};
+
+}  // namespace CustomComponents

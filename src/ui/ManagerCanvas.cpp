@@ -1,0 +1,68 @@
+#include "ui/ManagerCanvas.h"
+
+#include <memory>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "state/ManagerData.h"
+#include "ui/UiTexts.h"
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    engine::GameObject* o = object.get();
+    return o && o->activeSelf();
+}
+
+// The label of a slot button: the text widget of its first child.
+engine::Text* SlotLabel(engine::GameObject* button) {
+    if (!button || button->transform()->childCount() == 0) return nullptr;
+    engine::Transform* child = button->transform()->GetChild(0);
+    return child ? child->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+}  // namespace
+
+void ManagerCanvas::Awake() { instance = this; }
+
+void ManagerCanvas::ShowSystemSelectLanguage() {
+    if (!Shown(moduleSystemLanguage)) {
+        SetShown(moduleSystemLanguage, true);
+        SetShown(panelGameName, false);
+        SetShown(panelAuthorization, false);
+    } else {
+        SetShown(moduleSystemLanguage, false);
+    }
+}
+
+void ManagerCanvas::DisableAllModules() {
+    SetShown(moduleAuthorization, false);
+    SetShown(moduleMenuAccount, false);
+    SetShown(moduleCreateCharacter, false);
+    SetShown(cameraMenu, false);
+    SetShown(moduleGuestEntrace, false);
+}
+
+void ManagerCanvas::SelectModuleMenuAccount() {
+    DisableAllModules();
+    SetShown(moduleMenuAccount, true);
+
+    ManagerData* data = ManagerData::instance.get();
+    if (data && data->account) {
+        size_t slot = 0;
+        for (const auto& character : *data->account->GetAllCharacters()) {
+            if (slot >= menuCharacterButtons.size()) break;
+            engine::Text* label = SlotLabel(menuCharacterButtons[slot].get());
+            if (label && label->text == UiTexts::kAddSlotLabel) break;
+            if (label && character) label->text = character->name;
+            ++slot;
+        }
+    }
+
+    SetShown(cameraAuthorization, false);
+    SetShown(panelSelectCharacter, true);
+}

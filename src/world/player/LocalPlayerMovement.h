@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "state/Character.h"
+
+// The local player's controller: the invisible proxy `ghost` holds the authoritative position, `skin`
+// is the visible model.
+class LocalPlayerMovement : public engine::Component {
+public:
+    static inline engine::Ref<LocalPlayerMovement> instance;
+
+    engine::Ref<engine::GameObject> ghost;  // configured with the scene
+    // The ghost's local position as last copied; the state report sends it as the position.
+    engine::Vector3 ghostSync;
+    engine::Ref<engine::GameObject> skin;  // configured with the scene
+    std::shared_ptr<CustomComponents::Character> character;  // set at world entry
+    bool lockDeath = false;
+    float moveMultiplier = 1;
+    // The activity the state report sends: "base_move", "takeloot" or "takeresource".
+    std::optional<std::string> status;
+    float dataSendRate = 0.3f;  // seconds until the next state report
+
+    void Awake() override;
+
+    // Reports the character to the server ("setUserData", only when connected and not a guest) and
+    // rewrites the whole local save, then saves the preferences.
+    void SendUserData();
+};

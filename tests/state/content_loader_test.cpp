@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "StateTestSupport.h"
+#include "state/Character.h"
+#include "state/ContentLoader.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path PackDirectory() { return fs::path(TEST_SOURCE_DIR) / ".." / "assets" / "content"; }
+
+bool HasSlot(const ContentPack& pack, ItemTagEquip slot, ItemType type) {
+    return std::any_of(pack.items.begin(), pack.items.end(),
+                       [&](const ItemDataRef& d) { return d->typeSlot == slot && d->typeItem == type; });
+}
+
+}  // namespace
+
+TEST(ContentLoader, DefaultPackLoadsAndCoversEveryKindOfRecord) {
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    const ContentPack& pack = *loaded.pack;
+
+    for (ItemTagEquip coin : {ItemTagEquip::BronzeCoin, ItemTagEquip::SilverCoin, ItemTagEquip::GoldCoin,
+                              ItemTagEquip::Rubies})
+        EXPECT_TRUE(HasSlot(pack, coin, ItemType::Coin)) << EnumText(coin);
+    for (ItemTagEquip slot :
+         {ItemTagEquip::EqWeapon, ItemTagEquip::EqHelm, ItemTagEquip::EqArmor, ItemTagEquip::EqGloves,
+          ItemTagEquip::EqPants, ItemTagEquip::EqBoots, ItemTagEquip::EqBelt, ItemTagEquip::EqBracer,
+          ItemTagEquip::EqCloak, ItemTagEquip::EqNeck, ItemTagEquip::EqRing, ItemTagEquip::EqBag,
+          ItemTagEquip::EqShield})
+        EXPECT_TRUE(HasSlot(pack, slot, ItemType::Equipment)) << EnumText(slot);
+    for (ItemType type : {ItemType::Resource, ItemType::Bottle, ItemType::Arrow, ItemType::Eat, ItemType::LootBox,
+                          ItemType::QuestItem})
+        EXPECT_TRUE(std::any_of(pack.items.begin(), pack.items.end(),
+                                [&](const ItemDataRef& d) { return d->typeItem == type; }))
+            << EnumText(type);
+
+    for (const ItemDataRef& d : pack.items) {
+        EXPECT_FALSE(d->nameRu.empty() || d->nameEn.empty()) << d->id;
+        EXPECT_GE(d->stack, 1) << d->id;
+        if (d->typeItem == ItemType::Bottle) {
+            EXPECT_NE(d->activateBuff, nullptr) << d->id;
+        }
+        if (d->typeItem == ItemType::LootBox) {
+            EXPECT_FALSE(d->dropList.empty()) << d->id;
+        }
+        if (d->typeSlot == ItemTagEquip::EqBag) {
+            EXPECT_GT(d->mainInventorySlots + d->secondInventorySlots, 0);
+        }
+    }
+
+    ASSERT_NE(pack.noAdsBuff, nullptr);
+    EXPECT_LT(pack.noAdsBuff->maxDuratation, -10);  // permanent
+    ASSERT_NE(pack.buffDuratation, nullptr);
+    ASSERT_NE(pack.buffIncreace, nullptr);
+    EXPECT_NE(pack.buffDuratation, pack.buffIncreace);
+    ASSERT_NE(pack.PlayerConfig, nullptr);
+
+    ASSERT_NE(pack.FindQuest(100), nullptr);
+    EXPECT_FALSE(pack.FindQuest(100)->objectives.empty());
+    ASSERT_EQ(pack.dailyRewards30Days.size(), 30u);
+    for (size_t day = 0; day < 30; ++day) EXPECT_EQ(pack.dailyRewards30Days[day]->id, static_cast<int>(day + 1));
+    EXPECT_EQ(pack.microRewards.size(), 4u);
+    EXPECT_FALSE(pack.recipes.empty());
+    EXPECT_FALSE(pack.allAchivements.empty());
+    EXPECT_FALSE(pack.purchases.empty());
+    EXPECT_FALSE(pack.skins.empty());
+    EXPECT_FALSE(pack.hairColors.empty());
+
+    std::set<UnitType> unitTypes;
+    for (const UnitDataRef& u : pack.units) unitTypes.insert(u->typeUnit);
+    for (UnitType t : {UnitType::Passive, UnitType::Agressive, UnitType::Boss, UnitType::QuestManager,
+                       UnitType::QuestUnit, UnitType::Resource, UnitType::Neutral})
+        EXPECT_TRUE(unitTypes.count(t)) << EnumText(t);
+    EXPECT_TRUE(std::any_of(pack.units.begin(), pack.units.end(), [](const UnitDataRef& u) {
+        return !u->DropTable.empty() && u->DropTable[0].DropConfigItem;
+    }));
+}
+
+TEST(ContentLoader, RecordsReadTextsAgainstTheLoadedDefinitions) {
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    DefinitionLists lists = loaded.pack->Definitions();
+    CustomComponents::Character c("Ann");
+    ASSERT_TRUE(c.ParseItemData("301:0:2,113:150:1,", "inventoryMain", lists).ok());
+    ASSERT_TRUE(c.ParseBuffData("30:-100,", lists).ok());
+    EXPECT_EQ((*c.inventoryMain)[0]->config, loaded.pack->FindItem(301));
+    EXPECT_EQ((*c.inventoryMain)[1]->config->typeSlot, ItemTagEquip::EqShield);
+    EXPECT_EQ(c.activeBuffs[0]->data, loaded.pack->noAdsBuff);
+}
+
+// Each case copies the default pack into a fresh directory, spoils one file and expects the load to
+// stop with the message naming file, record and field.
+class BrokenPack : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+
+    // A fresh copy of the default pack.
+    void Reset() {
+        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(PackDirectory()))
+            fs::copy_file(entry.path(), dir.path() / entry.path().filename());
+    }
+
+    void Edit(const std::string& file, const std::function<void(json&)>& change) {
+        json value;
+        {
+            std::ifstream in(dir.path() / file);
+            value = json::parse(in);
+        }
+        change(value);
+        WriteText(file, value.dump(2));
+    }
+
+    void WriteText(const std::string& file, const std::string& text) {
+        std::ofstream out(dir.path() / file, std::ios::trunc);
+        out << text;
+    }
+
+    static json& WithId(json& list, int id, const char* key = "id") {
+        for (json& record : list)
+            if (record.at(key) == id) return record;
+        throw std::runtime_error("no record with that id");
+    }
+
+    std::string LoadError() {
+        ContentLoadResult loaded = ContentLoader::Load(dir.path());
+        EXPECT_FALSE(loaded.ok());
+        return loaded.error;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(BrokenPack, UntouchedCopyLoads) { EXPECT_TRUE(ContentLoader::Load(dir.path()).ok()); }
+
+TEST_F(BrokenPack, DanglingIdNamesFileRecordAndField) {
+    Edit("items.json", [](json& items) { WithId(items, 301)["activateBuff"] = 999; });
+    EXPECT_EQ(LoadError(), "items.json: item 301: field \"activateBuff\": no buff has id 999");
+}
+
+TEST_F(BrokenPack, DanglingIdsInNestedRecords) {
+    Edit("quests.json", [](json& quests) { WithId(quests, 101)["rewards"][1]["item"] = 4242; });
+    EXPECT_EQ(LoadError(), "quests.json: quest 101: field \"rewards[1].item\": no item has id 4242");
+}
+
+TEST_F(BrokenPack, DanglingIdsInEveryFile) {
+    struct Case {
+        std::string file;
+        std::function<void(json&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"units.json", [](json& u) { WithId(u, 10)["DropTable"][3]["questId"] = 555; },
+         "units.json: unit 10: field \"DropTable[3].questId\": no quest has id 555"},
+        {"units.json", [](json& u) { WithId(u, 16)["UnitSet"]["Weapon"] = 5; },
+         "units.json: unit 16: field \"UnitSet.Weapon\": no item has id 5"},
+        {"quests.json", [](json& q) { WithId(q, 102)["completedQuests"] = json::array({101, 7}); },
+         "quests.json: quest 102: field \"completedQuests[1]\": no quest has id 7"},
+        {"recipes.json", [](json& r) { r[1]["requiredItems"][0]["item"] = 9; },
+         "recipes.json: entry 2: field \"requiredItems[0].item\": no item has id 9"},
+        {"daily_rewards.json", [](json& d) { d[4]["item"] = 77; },
+         "daily_rewards.json: day 5: field \"item\": no item has id 77"},
+        {"roles.json", [](json& r) { r["buffIncreace"] = 3000; },
+         "roles.json: roles: field \"buffIncreace\": no buff has id 3000"},
+        {"purchases.json", [](json& p) { p[0]["items"][2]["item"] = 1234; },
+         "purchases.json: bundle 1: field \"items[2].item\": no item has id 1234"},
+    };
+    for (const Case& k : cases) {
+        Reset();
+        Edit(k.file, k.change);
+        EXPECT_EQ(LoadError(), k.message);
+    }
+}
+
+TEST_F(BrokenPack, UnknownFieldAndWrongTypes) {
+    Edit("items.json", [](json& items) { WithId(items, 101)["addAtack"] = 3; });
+    EXPECT_EQ(LoadError(), "items.json: item 101: field \"addAtack\": unknown field");
+
+    Reset();
+    Edit("items.json", [](json& items) { WithId(items, 101)["durability"] = "high"; });
+    EXPECT_EQ(LoadError(), "items.json: item 101: field \"durability\": expected a whole number");
+
+    Reset();
+    Edit("items.json", [](json& items) { WithId(items, 102)["typeSlot"] = "EqHat"; });
+    EXPECT_EQ(LoadError(), "items.json: item 102: field \"typeSlot\": \"EqHat\" names no member");
+
+    Reset();
+    Edit("buffs.json", [](json& buffs) { WithId(buffs, 10)["price"][0]["coinType"] = "EqWeapon"; });
+    EXPECT_EQ(LoadError(),
+              "buffs.json: buff 10: field \"price[0].coinType\": must be BronzeCoin, SilverCoin, GoldCoin or Rubies");
+
+    Reset();
+    Edit("units.json", [](json& units) { WithId(units, 10)["health"] = json::array(); });
+    EXPECT_EQ(LoadError(), "units.json: unit 10: field \"health\": expected a number");
+}
+
+TEST_F(BrokenPack, MissingOrMalformedFile) {
+    fs::remove(dir.path() / "recipes.json");
+    EXPECT_EQ(LoadError(), "recipes.json: cannot open the file");
+
+    Reset();
+    WriteText("achievements.json", "[{\"id\": 1,}]");
+    std::string error = LoadError();
+    EXPECT_EQ(error.rfind("achievements.json: not valid JSON: ", 0), 0u) << error;
+
+    Reset();
+    WriteText("skins.json", "{\"skin\": 1}");
+    EXPECT_EQ(LoadError(), "skins.json: expected a list of records");
+}
+
+TEST_F(BrokenPack, RepeatedIdsAndFields) {
+    Edit("buffs.json", [](json& buffs) { buffs[1]["id"] = buffs[0]["id"]; });
+    EXPECT_EQ(LoadError(), "buffs.json: buff 1: field \"id\": another buff has this id");
+
+    Reset();
+    WriteText("hair_colors.json", "[\"a\"]");
+    WriteText("roles.json", R"({"noAdsBuff": 30, "buffDuratation": 20, "buffIncreace": 21, "PlayerConfig": 1,
+                                "noAdsBuff": 31})");
+    EXPECT_EQ(LoadError(), "roles.json: the file: field \"noAdsBuff\": given twice");
+
+    Reset();
+    WriteText("recipes.json", R"([{"createItem": 114}, {"createItem": 301, "createTimeAdd": 1, "createTimeAdd": 2}])");
+    EXPECT_EQ(LoadError(), "recipes.json: entry 2: field \"createTimeAdd\": given twice");
+}
+
+TEST_F(BrokenPack, RulesTheGameReliesOn) {
+    Edit("micro_rewards.json", [](json& rewards) { rewards.erase(rewards.begin()); });
+    EXPECT_EQ(LoadError(), "micro_rewards.json: expected 4 entries, found 3");
+
+    Reset();
+    Edit("items.json", [](json& items) { WithId(items, 201)["stack"] = 0; });
+    EXPECT_EQ(LoadError(), "items.json: item 201: field \"stack\": must be at least 1");
+
+    Reset();
+    Edit("items.json", [](json& items) { WithId(items, 3)["typeSlot"] = "None"; });
+    EXPECT_EQ(LoadError(), "items.json: item 3: field \"typeSlot\": a coin's slot must be BronzeCoin, SilverCoin, "
+                           "GoldCoin or Rubies");
+
+    Reset();
+    Edit("items.json", [](json& items) {
+        WithId(items, 301)["dropList"] = json::parse(R"([{"DropConfigItem": 601, "DropChanceItem": 1}])");
+        WithId(items, 601)["dropList"][1]["DropConfigItem"] = 301;
+    });
+    EXPECT_EQ(LoadError(), "items.json: item 301: field \"dropList\": its drops lead back to item 301");
+
+    Reset();
+    Edit("roles.json", [](json& roles) { roles.erase("PlayerConfig"); });
+    EXPECT_EQ(LoadError(), "roles.json: roles: field \"PlayerConfig\": missing");
+}
