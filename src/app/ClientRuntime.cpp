@@ -48,7 +48,10 @@ bool ClientRuntime::Start(std::string& error) {
 
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
-    BuildClientScene(*scene_, options_);
+    if (!BuildClientScene(*scene_, options_, content_, error)) {
+        scene_.reset();
+        return false;
+    }
     scene_->NotifyLoaded();
     nextFrame_ = std::chrono::steady_clock::now();
     started_ = true;

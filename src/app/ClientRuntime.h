@@ -11,6 +11,7 @@
 namespace engine {
 class Scene;
 }
+class ContentPack;
 
 // The running client: its data directory, stores, clock, random source, scene and frames.
 class ClientRuntime {
@@ -42,6 +43,7 @@ private:
 
     ClientOptions options_;
     std::string dataDir_;
+    std::shared_ptr<const ContentPack> content_;  // outlives the scene that was built from it
     std::unique_ptr<engine::Scene> scene_;
     engine::HeadlessDriver driver_;
     std::chrono::steady_clock::time_point nextFrame_;

@@ -8,19 +8,30 @@
 
 using json = nlohmann::json;
 
+// The answers of a run: every line that carries "ok" (dump's object lines come before its answer).
+static std::vector<json> Answers(const ClientRun& run) {
+    std::vector<json> answers;
+    for (const auto& l : run.lines) {
+        json j = json::parse(l);
+        if (j.contains("ok")) answers.push_back(j);
+    }
+    return answers;
+}
+
 TEST(ScriptableClient, AnswersEveryCommandWithOneJsonLineAndGoesOnAfterABadOne) {
     TempDir dir;
     ClientRun run = RunClient({"--headless", "--data-dir", dir / "data"}, "dump\nprefs\nfly away\nwait 0.5\nquit\n", dir.str());
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_EQ(run.lines.size(), 5u) << run.stderrText;
-    for (const auto& l : run.lines) EXPECT_TRUE(json::accept(l)) << l;
-    EXPECT_TRUE(json::parse(run.lines[0])["ok"].get<bool>());
-    EXPECT_TRUE(json::parse(run.lines[1]).contains("prefs"));
-    json bad = json::parse(run.lines[2]);
-    EXPECT_FALSE(bad["ok"].get<bool>());
-    EXPECT_NE(bad["error"].get<std::string>().find("fly"), std::string::npos);
-    EXPECT_NEAR(json::parse(run.lines[3])["time"].get<double>(), 0.5, 1e-3);
-    EXPECT_TRUE(json::parse(run.lines[4])["ok"].get<bool>());
+    for (const auto& l : run.lines) ASSERT_TRUE(json::accept(l)) << l;
+    std::vector<json> answers = Answers(run);
+    ASSERT_EQ(answers.size(), 5u) << run.stderrText;
+    EXPECT_TRUE(answers[0]["ok"].get<bool>());
+    EXPECT_GT(run.lines.size(), 5u);  // the game scene's objects, one line each
+    EXPECT_TRUE(answers[1].contains("prefs"));
+    EXPECT_FALSE(answers[2]["ok"].get<bool>());
+    EXPECT_NE(answers[2]["error"].get<std::string>().find("fly"), std::string::npos);
+    EXPECT_NEAR(answers[3]["time"].get<double>(), 0.5, 1e-3);
+    EXPECT_TRUE(answers[4]["ok"].get<bool>());
 }
 
 TEST(ScriptableClient, ListsSeededPreferencesWithTheirTypes) {
@@ -38,8 +49,9 @@ TEST(ScriptableClient, ListsSeededPreferencesWithTheirTypes) {
 
     ClientRun run = RunClient({"--headless", "--data-dir", data}, "prefs\nquit\n", dir.str());
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_GE(run.lines.size(), 1u);
-    json prefs = json::parse(run.lines[0])["prefs"];
+    std::vector<json> answers = Answers(run);
+    ASSERT_GE(answers.size(), 1u);
+    json prefs = answers[0]["prefs"];
     EXPECT_EQ(prefs["setting_fps"], (json{{"type", "int"}, {"value", 1}}));
     EXPECT_EQ(prefs["login"], (json{{"type", "text"}, {"value", "player1"}}));
     EXPECT_EQ(prefs["vol"], (json{{"type", "float"}, {"value", 0.5}}));
