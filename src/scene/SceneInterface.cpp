@@ -21,7 +21,8 @@
 namespace {
 
 // A UI element under `parent`, shown or hidden.
-engine::GameObject* Element(engine::Scene& scene, engine::GameObject* parent, std::string_view name, bool shown = true) {
+engine::GameObject* Element(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
+                            bool shown = true) {
     engine::GameObject* object = scene.CreateObject(std::string(name), parent->transform());
     object->AddComponent<engine::RectTransform>();
     if (!shown) object->SetActive(false);
@@ -66,7 +67,8 @@ void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& ca
 
     engine::GameObject* creation = Element(scene, menu, "moduleCreateCharacter", false);
     canvas.moduleCreateCharacter = creation;
-    canvas.createCharacterInputName = Element(scene, creation, "createCharacterInputName")->AddComponent<engine::InputField>();
+    canvas.createCharacterInputName =
+        Element(scene, creation, "createCharacterInputName")->AddComponent<engine::InputField>();
     engine::GameObject* preview = Element(scene, creation, "createCharacterDemoCharacter");
     auto* look = preview->AddComponent<FleshDrop>();
     if (!data.skins.empty()) look->textureBody = data.skins.front();

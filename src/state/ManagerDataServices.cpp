@@ -162,5 +162,6 @@ void ManagerData::EnterTheGame() {
     if (!player || !selectedCharacter) return;
     if (engine::GameObject* proxy = player->ghost.get())
         proxy->transform()->SetPosition(selectedCharacter->currentPosition);
-    if (engine::GameObject* model = player->skin.get()) model->transform()->SetRotation(selectedCharacter->GetRotation());
+    if (engine::GameObject* model = player->skin.get())
+        model->transform()->SetRotation(selectedCharacter->GetRotation());
 }

@@ -123,8 +123,8 @@ TEST_F(QuestRows, ShowTheFirstObjectiveCountedInTheResourceInventory) {
         const char* name;
         const char* progress;
     };
-    for (const Case& c : {Case{Language::ru, "Охота", "Шкура волка 3/5"}, Case{Language::en, "The hunt", "Wolf pelt 3/5"},
-                          Case{Language::pt, "quest", ""}}) {
+    for (const Case& c : {Case{Language::ru, "Охота", "Шкура волка 3/5"},
+                          Case{Language::en, "The hunt", "Wolf pelt 3/5"}, Case{Language::pt, "quest", ""}}) {
         SCOPED_TRACE(static_cast<int>(c.language));
         for (QuestInfo* row : Rows()) engine::Destroy(row->gameObject());
         Frame();
