@@ -3,7 +3,7 @@
 // measured the same way against the same server in the same run.
 #include <benchmark/benchmark.h>
 
-#include "engine/net/ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "engine/net/SocketIOClient.h"
 #include "engine/services/Log.h"
 

@@ -157,7 +157,8 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              std::string text;
              bool wantText = cond.substr(0, 5) == "text=";
              if (wantText) {
-                 std::string all = std::string(cond.substr(5)) + (args.empty() ? "" : " " + std::string(args));
+                 std::string all(cond.substr(5));
+                 if (!args.empty()) all.append(" ").append(args);
                  auto sp = all.rfind(' ');
                  double v;
                  if (sp != std::string::npos && ParseDouble(std::string_view(all).substr(sp + 1), v)) {
