@@ -31,11 +31,8 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 inline std::filesystem::path ServerDir() {
-#ifdef TEST_SOURCE_DIR
-    return std::filesystem::path(TEST_SOURCE_DIR) / "server";
-#else
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "server";
-#endif
+    // tests/support/ScriptedServer.h -> tests/server
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "server";
 }
 
 inline std::string FindOnPath(const std::string& program) {
