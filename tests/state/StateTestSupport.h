@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempDir.h"
+
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -26,26 +28,3 @@ inline std::shared_ptr<BuffData> MakeBuffData(int id) {
     return data;
 }
 
-// A fresh directory under the system's temporary folder, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("state-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};

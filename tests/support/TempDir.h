@@ -24,6 +24,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
 private:
