@@ -145,6 +145,25 @@ void BM_WriteAllLists(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAllLists)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
+// Reading alone (with the new record's teardown): where the round trip's allocations are.
+void BM_ReadAllLists(benchmark::State& state) {
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    if (!loaded.ok()) {
+        state.SkipWithError(loaded.error.c_str());
+        return;
+    }
+    const DefinitionLists lists = loaded.pack->Definitions();
+    Character source = FullCharacter(*loaded.pack);
+    const Texts texts = WriteAll(source);
+    for (auto _ : state) {
+        Character back("Back");
+        bool ok = ReadAll(back, texts, lists);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(back.inventoryMail->size());
+    }
+}
+BENCHMARK(BM_ReadAllLists)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
+
 }  // namespace
 
 BENCHMARK_MAIN();

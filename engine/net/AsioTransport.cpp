@@ -54,13 +54,18 @@ public:
     }
 
     ~AsioWebSocket() override {
-        work_.reset();
-        io_.stop();
-        thread_.join();
+        Shutdown();
         current_.reset();
         timers_.clear();
         // Handlers still queued in io_ hold the last references to old connections; the
         // io_context destroys them without running them.
+    }
+
+    void Shutdown() override {
+        if (!thread_.joinable()) return;
+        work_.reset();
+        io_.stop();
+        thread_.join();
     }
 
     void Open(const WebSocketUrl& url) override {

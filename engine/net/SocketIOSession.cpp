@@ -25,7 +25,12 @@ SocketIOSession::SocketIOSession(std::string address, const SocketIOOptions& opt
     ws_ = WebSocket::Create(std::move(handlers), P::MaxFrameBytes);
 }
 
-SocketIOSession::~SocketIOSession() { ws_.reset(); }
+SocketIOSession::~SocketIOSession() {
+    // The network thread may be in a handler that calls back into this session (and uses ws_):
+    // end it while everything is still in place.
+    ws_->Shutdown();
+    ws_.reset();
+}
 
 void SocketIOSession::Connect() {
     ws_->Post([this] {

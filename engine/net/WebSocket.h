@@ -33,6 +33,9 @@ public:
 
     // Ends the network thread; an open connection is dropped without a handler being called.
     virtual ~WebSocket() = default;
+    // Ends the network thread now, waiting for a handler that is running. The owner calls it
+    // before it lets go of the socket, so a last handler never finds its owner half gone.
+    virtual void Shutdown() = 0;
 
     // Opens a connection, first dropping any current one.
     virtual void Open(const WebSocketUrl& url) = 0;

@@ -15,6 +15,7 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "shell/SceneBuildIndex.h"
 
 ClientRuntime::ClientRuntime(ClientOptions options) : options_(std::move(options)) {}
 
@@ -46,13 +47,16 @@ bool ClientRuntime::Start(std::string& error) {
     engine::Credentials::Open(dataDir_);
     engine::Time::Reset();
 
-    scene_ = std::make_unique<engine::Scene>();
-    engine::Scene::SetCurrent(scene_.get());
-    if (!BuildClientScene(*scene_, options_, content_, error)) {
-        scene_.reset();
+    if (!RegisterClientScenes(scenes_, options_, content_, error)) return false;
+    scenes_.LoadScene(SceneBuildIndex::kLoading);
+    // The loading scene's first frame, of no length: it asks for the game scene, which replaces
+    // it right after that frame, before the first command.
+    driver_.Step(0.0f);
+    if (scenes_.loadedBuildIndex() != SceneBuildIndex::kGame) {
+        scenes_.Unload();
+        error = "the game scene could not be built (see the log)";
         return false;
     }
-    scene_->NotifyLoaded();
     nextFrame_ = std::chrono::steady_clock::now();
     started_ = true;
     engine::Log::Info("client started, data in {}", dataDir_);
@@ -62,7 +66,7 @@ bool ClientRuntime::Start(std::string& error) {
 void ClientRuntime::Shutdown() {
     if (!started_ || shutDown_) return;
     shutDown_ = true;
-    scene_.reset();
+    scenes_.Unload();
     engine::Prefs::Close();
     engine::Log::Shutdown();
 }

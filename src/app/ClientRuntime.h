@@ -7,6 +7,7 @@
 
 #include "app/ClientOptions.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/app/SceneRegistry.h"
 
 namespace engine {
 class Scene;
@@ -20,12 +21,14 @@ public:
     ~ClientRuntime();
 
     // Opens the data directory, the log, the preferences and credentials, sets the clock and
-    // the random source, and builds the scene. False with a reason when it cannot start.
+    // the random source, and loads the loading scene, which asks for the game scene; the game
+    // scene is in place when Start returns. False with a reason when it cannot start.
     bool Start(std::string& error);
     // Flushes the preferences; safe to call twice.
     void Shutdown();
 
-    engine::Scene& scene() { return *scene_; }
+    // The loaded scene (the game scene once started).
+    engine::Scene& scene() { return *scenes_.loadedScene(); }
     const ClientOptions& options() const { return options_; }
     const std::string& dataDir() const { return dataDir_; }
     float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
@@ -44,7 +47,7 @@ private:
     ClientOptions options_;
     std::string dataDir_;
     std::shared_ptr<const ContentPack> content_;  // outlives the scene that was built from it
-    std::unique_ptr<engine::Scene> scene_;
+    engine::SceneRegistry scenes_;
     engine::HeadlessDriver driver_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool started_ = false;

@@ -1,17 +1,22 @@
 #include "app/ClientScene.h"
 
+#include "engine/app/SceneRegistry.h"
 #include "engine/core/Scene.h"
 #include "scene/GameScene.h"
+#include "shell/LoadingScene.h"
+#include "shell/SceneBuildIndex.h"
 #include "state/ContentLoader.h"
 
-bool BuildClientScene(engine::Scene& scene, const ClientOptions&, std::shared_ptr<const ContentPack>& content,
-                      std::string& error) {
+bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions&,
+                          std::shared_ptr<const ContentPack>& content, std::string& error) {
     ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     if (!loaded.ok()) {
         error = "cannot load the content: " + loaded.error;
         return false;
     }
     content = loaded.pack;
-    GameScene::Build(scene, *content);
+    std::shared_ptr<const ContentPack> pack = content;
+    scenes.Register(SceneBuildIndex::kLoading, &LoadingScene::Build);
+    scenes.Register(SceneBuildIndex::kGame, [pack](engine::Scene& scene) { GameScene::Build(scene, *pack); });
     return true;
 }

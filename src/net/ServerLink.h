@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 // client backs it in the running client; tests put a recorder in its place.
 class ServerLink {
 public:
+    using Handler = std::function<void(const nlohmann::ordered_json& message)>;
+
     virtual ~ServerLink() = default;
 
     // Hands the event to the connection. Whether a message emitted while disconnected is dropped or
@@ -16,6 +19,15 @@ public:
     virtual void Emit(std::string_view event, const nlohmann::ordered_json& message) = 0;
     // The connection's own alive test.
     virtual bool IsConnected() const = 0;
-    // Abandons the current connection and connects to `address` (a full ws:// address).
+    // Abandons the current connection (with the handlers registered on it) and connects to
+    // `address` (a full ws:// address).
     virtual void SwitchTo(const std::string& address) = 0;
+    // Registers the handler of a server event, replacing an earlier one of that name. Handlers run
+    // on the main thread. A link that receives nothing may ignore them.
+    virtual void On(const std::string& event, Handler handler) {
+        (void)event;
+        (void)handler;
+    }
+    // The address the connection is pointed at; "" when it has none of its own.
+    virtual std::string Address() const { return {}; }
 };

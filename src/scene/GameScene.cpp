@@ -3,17 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "economy/shop/ManagerMarket.h"
 #include "net/NetworkCommunication.h"
+#include "scene/InterfaceParts.h"
 #include "scene/SceneParts.h"
+#include "scene/SceneSession.h"
 #include "scene/SceneTexts.h"
 #include "shell/ManagerSettings.h"
+#include "shell/ShellScene.h"
 #include "state/DefinitionLists.h"
 #include "state/ManagerController.h"
 #include "state/ManagerData.h"
 #include "ui/ManagerCanvas.h"
+#include "world/WorldTexts.h"
 #include "world/appearance/FleshDrop.h"
+#include "world/player/LocalPlayerData.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
@@ -46,9 +53,15 @@ void BuildWorld(engine::Scene& scene, ManagerData& data) {
     engine::GameObject* skin = scene.CreateObject(std::string(SceneTexts::kSkin), local->transform());
     auto* look = skin->AddComponent<FleshDrop>();
     if (!data.skins.empty()) look->textureBody = data.skins.front();
+    engine::AnimatorController controller;
+    controller.name = "player";
+    controller.parameters.push_back({std::string(WorldTexts::kMoveMultiplier), engine::AnimatorParameterType::Float, 1});
+    auto* animator = skin->AddComponent<engine::Animator>(std::move(controller));
     auto* player = local->AddComponent<LocalPlayerMovement>();
     player->ghost = ghost;
     player->skin = skin;
+    player->animator = animator;
+    player->flesh = look;
     data.playableCharacter = local;
 }
 
@@ -69,15 +82,24 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     DefinitionLists::Current() = content.Definitions();
 
     engine::GameObject* managers = scene.CreateObject(std::string(SceneTexts::kManagers));
-    scene.CreateObject("ManagerSettings", managers->transform())->AddComponent<ManagerSettings>();
+    auto* settings = scene.CreateObject("ManagerSettings", managers->transform())->AddComponent<ManagerSettings>();
     engine::GameObject* ui = scene.CreateObject(std::string(SceneTexts::kUi));
     auto* canvas = ui->AddComponent<ManagerCanvas>();
-    scene.CreateObject("NetworkCommunication", managers->transform())->AddComponent<NetworkCommunication>();
+    BuildConnection(scene, *managers);
     auto* data = scene.CreateObject("ManagerData", managers->transform())->AddComponent<ManagerData>();
     scene.CreateObject("ManagerController", managers->transform())->AddComponent<ManagerController>();
 
+    auto* market = scene.CreateObject("ManagerMarket", managers->transform())->AddComponent<ManagerMarket>();
+    market->buffDuratation = content.buffDuratation;
+    market->buffIncreace = content.buffIncreace;
+    auto* live = scene.CreateObject("LocalPlayerData", managers->transform())->AddComponent<LocalPlayerData>();
+
     Configure(*data, content);
     BuildInterface(scene, *ui, *canvas, *data);
+    BuildGameHud(scene, *canvas, *live, content);
     BuildCameras(scene, *canvas, *data);
     BuildWorld(scene, *data);
+    BuildSessionParts(scene, *managers, *canvas, *data);
+    FinishInterface(scene, *canvas, *live, *data);
+    BuildShell(scene, *managers, *ui, *settings, canvas, content);
 }

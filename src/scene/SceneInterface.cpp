@@ -9,77 +9,90 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/InterfaceParts.h"
+#include "scene/InterfaceTexts.h"
 #include "scene/SceneParts.h"
 #include "scene/SceneTexts.h"
+#include "state/AssetLookup.h"
 #include "state/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/QuestInfo.h"
+#include "scene/UiBuilder.h"
+#include "ui/RowStack.h"
 #include "ui/UiTexts.h"
 #include "world/appearance/DemoCharacter.h"
 #include "world/appearance/FleshDrop.h"
 
 namespace {
 
-// A UI element under `parent`, shown or hidden.
-engine::GameObject* Element(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
+using ui_builder::UiBox;
+using ui_builder::kFullScreen;
+
+// A UI element under `parent` at `box`, shown or hidden.
+engine::GameObject* Element(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
                             bool shown = true) {
-    engine::GameObject* object = scene.CreateObject(std::string(name), parent->transform());
-    object->AddComponent<engine::RectTransform>();
-    if (!shown) object->SetActive(false);
-    return object;
+    return ui_builder::Element(scene, parent, name, box, shown);
 }
 
-engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, std::string_view name, std::string_view text) {
-    engine::GameObject* object = Element(scene, parent, name);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = std::string(text);
-    return label;
+// A screen or window with its background.
+engine::GameObject* Screen(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                           bool shown = true) {
+    const bool whole = box.width >= kFullScreen.width && box.height >= kFullScreen.height;
+    return ui_builder::Panel(scene, parent, name, box, whole ? ui_builder::kScreenColor : ui_builder::kWindowColor,
+                             shown);
+}
+
+engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                    std::string_view text) {
+    return ui_builder::Label(scene, parent, name, box, text);
 }
 
 // A button whose first child is its label.
-engine::Button* ButtonWithLabel(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
+engine::Button* ButtonWithLabel(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
                                 std::string_view text) {
-    engine::GameObject* object = Element(scene, parent, name);
-    object->AddComponent<engine::Image>();
-    auto* button = object->AddComponent<engine::Button>();
-    Label(scene, object, SceneTexts::kSlotLabel, text);
-    return button;
+    return ui_builder::ButtonIn(scene, parent, name, box, text);
 }
 
 void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& canvas, ManagerData& data) {
-    canvas.panelGameName = Element(scene, menu, "panelGameName");
-    canvas.panelAuthorization = Element(scene, menu, "panelAuthorization");
-    canvas.moduleAuthorization = Element(scene, menu, "moduleAuthorization");
-    canvas.panelSelectServer = Element(scene, menu, "panelSelectServer", false);
-    canvas.moduleSystemLanguage = Element(scene, menu, "moduleSystemLanguage", false);
-    canvas.moduleSystemLicenseAgreement = Element(scene, menu, "moduleSystemLicenseAgreement", false);
+    // The sign-in screen's backdrop comes first: the panels above it are drawn over it.
+    canvas.moduleAuthorization = Screen(scene, menu, "moduleAuthorization", kFullScreen);
+    canvas.panelGameName = Element(scene, menu, "panelGameName", {340, 560, 600, 110});
+    canvas.panelAuthorization = Screen(scene, menu, "panelAuthorization", {440, 100, 400, 430});
+    canvas.panelSelectServer = Screen(scene, menu, "panelSelectServer", {390, 80, 500, 560}, false);
+    canvas.moduleSystemLanguage = Screen(scene, menu, "moduleSystemLanguage", kFullScreen, false);
+    canvas.moduleSystemLicenseAgreement = Screen(scene, menu, "moduleSystemLicenseAgreement", kFullScreen, false);
 
-    engine::GameObject* account = Element(scene, menu, "moduleMenuAccount", false);
+    engine::GameObject* account = Screen(scene, menu, "moduleMenuAccount", kFullScreen, false);
     canvas.moduleMenuAccount = account;
-    engine::GameObject* select = Element(scene, account, "panelSelectCharacter");
+    engine::GameObject* select = Screen(scene, account, "panelSelectCharacter", {40, 120, 360, 480});
     canvas.panelSelectCharacter = select;
+    const auto slotBox = [](int i) { return UiBox{20, 390.0f - i * 90, 320, 70}; };
     for (int i = 0; i < SceneTexts::kCharacterSlots; ++i)
         canvas.menuCharacterButtons.emplace_back(
-            ButtonWithLabel(scene, select, "slot" + std::to_string(i), SceneTexts::kEmptySlotLabel)->gameObject());
-    canvas.menuCharacterButtons.emplace_back(
-        ButtonWithLabel(scene, select, "slot" + std::to_string(SceneTexts::kCharacterSlots), UiTexts::kAddSlotLabel)
-            ->gameObject());
+            ButtonWithLabel(scene, select, "slot" + std::to_string(i), slotBox(i), SceneTexts::kEmptySlotLabel)
+                ->gameObject());
+    canvas.menuCharacterButtons.emplace_back(ButtonWithLabel(scene, select,
+                                                             "slot" + std::to_string(SceneTexts::kCharacterSlots),
+                                                             slotBox(SceneTexts::kCharacterSlots),
+                                                             UiTexts::kAddSlotLabel)
+                                                 ->gameObject());
 
-    engine::GameObject* creation = Element(scene, menu, "moduleCreateCharacter", false);
+    engine::GameObject* creation = Screen(scene, menu, "moduleCreateCharacter", kFullScreen, false);
     canvas.moduleCreateCharacter = creation;
-    canvas.createCharacterInputName =
-        Element(scene, creation, "createCharacterInputName")->AddComponent<engine::InputField>();
-    engine::GameObject* preview = Element(scene, creation, "createCharacterDemoCharacter");
+    canvas.createCharacterInputName = ui_builder::InputIn(scene, creation, "createCharacterInputName",
+                                                          {440, 120, 400, 56});
+    engine::GameObject* preview = Element(scene, creation, "createCharacterDemoCharacter", {490, 200, 300, 380});
     auto* look = preview->AddComponent<FleshDrop>();
     if (!data.skins.empty()) look->textureBody = data.skins.front();
     auto* demo = preview->AddComponent<DemoCharacter>();
     demo->characterDetail = look;
     canvas.createCharacterDemoCharacter = demo;
 
-    engine::GameObject* guest = Element(scene, menu, "moduleGuestEntrace", false);
+    engine::GameObject* guest = Screen(scene, menu, "moduleGuestEntrace", {390, 210, 500, 300}, false);
     canvas.moduleGuestEntrace = guest;
     engine::Ref<ManagerData> manager(&data);
-    ButtonWithLabel(scene, guest, "buttonConfirm", SceneTexts::kConfirmLabel)->onClick.AddListener([manager] {
+    ButtonWithLabel(scene, guest, "buttonConfirm", {40, 30, 190, 56}, SceneTexts::kConfirmLabel)
+        ->onClick.AddListener([manager] {
         if (manager) manager->LocalGuestEntrace();
     });
 }
@@ -87,34 +100,38 @@ void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& ca
 void BuildGame(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& canvas, ManagerData& data) {
     engine::Ref<ManagerData> manager(&data);
 
-    engine::GameObject* mail = Element(scene, game, "moduleMail", false);
-    canvas.moduleMail = mail;
-    ButtonWithLabel(scene, mail, "buttonClose", SceneTexts::kCloseLabel)->onClick.AddListener([manager] {
-        if (manager) manager->CloseModuleMail();
-    });
-    engine::GameObject* mailButton = Element(scene, game, "button_mail");
-    mailButton->AddComponent<engine::Image>();
+    engine::GameObject* mailButton = Element(scene, game, "button_mail", {1040, 640, 64, 64});
+    mailButton->AddComponent<engine::Image>()->color = ui_builder::kButtonColor;
     mailButton->AddComponent<engine::Button>();
     data.button_mail = mailButton;
-    engine::GameObject* mark = Element(scene, mailButton, "indicator_mail", false);
-    mark->AddComponent<engine::Image>();
+    engine::GameObject* mark = Element(scene, mailButton, "indicator_mail", {44, 44, 20, 20}, false);
+    mark->AddComponent<engine::Image>()->color = engine::Color::red();
     data.indicator_mail = mark;
 
-    engine::GameObject* map = Element(scene, game, "moduleMap", false);
-    canvas.moduleMap = map;
-    data.questInfosParent = Element(scene, map, "questInfosParent")->transform();
-    data.questInfosPrefab = QuestRowTemplate();
+    engine::GameObject* indicators = Element(scene, game, SceneTexts::kDurabilities, {1196, 300, 64, 312});
+    for (size_t i = 0; i < SceneTexts::kDurabilityIndicators.size(); ++i)
+        data.indicators_durabilities.emplace_back(
+            Element(scene, indicators, SceneTexts::kDurabilityIndicators[i], {8, 264.0f - i * 52, 48, 48})
+                ->AddComponent<engine::Image>());
 
-    engine::GameObject* tutorial = Element(scene, game, "tutorial1");
+    engine::GameObject* tutorial = Element(scene, game, "tutorial1", {340, 440, 600, 100});
     data.tutorial1 = tutorial;
     for (size_t i = 0; i < SceneTexts::kTutorialHints.size(); ++i) {
-        engine::GameObject* hint = Element(scene, tutorial, "hint" + std::to_string(i + 1), false);
-        Label(scene, hint, "text", SceneTexts::kTutorialHints[i]);
+        engine::GameObject* hint = Screen(scene, tutorial, "hint" + std::to_string(i + 1), {0, 0, 600, 100}, false);
+        Label(scene, hint, "text", {10, 0, 580, 100}, SceneTexts::kTutorialHints[i]);
     }
 
-    engine::GameObject* indicators = Element(scene, game, SceneTexts::kDurabilities);
-    for (std::string_view name : SceneTexts::kDurabilityIndicators)
-        data.indicators_durabilities.emplace_back(Element(scene, indicators, name)->AddComponent<engine::Image>());
+    engine::GameObject* mail = Screen(scene, game, "moduleMail", {240, 60, 800, 600}, false);
+    canvas.moduleMail = mail;
+    ButtonWithLabel(scene, mail, "buttonClose", {736, 540, 48, 48}, SceneTexts::kCloseLabel)
+        ->onClick.AddListener([manager] {
+            if (manager) manager->CloseModuleMail();
+        });
+
+    engine::GameObject* map = Screen(scene, game, "moduleMap", kFullScreen, false);
+    canvas.moduleMap = map;
+    data.questInfosParent = ui_builder::RowHolder(scene, map, "questInfosParent", {880, 40, 360, 600}, 56)->transform();
+    data.questInfosPrefab = QuestRowTemplate();
 }
 
 }  // namespace
@@ -122,10 +139,13 @@ void BuildGame(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& ca
 engine::Template QuestRowTemplate() {
     return engine::Template("questInfo", [](engine::Scene& scene) {
         engine::GameObject* row = scene.CreateObject("questInfo");
-        row->AddComponent<engine::RectTransform>();
+        row->AddComponent<engine::RectTransform>()->sizeDelta = {360, 56};
+        row->AddComponent<engine::Image>()->color = ui_builder::kButtonColor;
+        row->AddComponent<engine::Button>();
         auto* info = row->AddComponent<QuestInfo>();
-        info->quest_info_name = Label(scene, row, "quest_info_name", SceneTexts::kQuestRowName);
-        info->quest_info_progress = Label(scene, row, "quest_info_progress", SceneTexts::kQuestRowProgress);
+        info->quest_info_name = Label(scene, row, "quest_info_name", {8, 24, 344, 30}, SceneTexts::kQuestRowName);
+        info->quest_info_progress =
+            Label(scene, row, "quest_info_progress", {8, 2, 344, 22}, SceneTexts::kQuestRowProgress);
         return row;
     });
 }
@@ -135,10 +155,28 @@ void BuildInterface(engine::Scene& scene, engine::GameObject& root, ManagerCanva
     menu->AddComponent<engine::Canvas>();
     canvas.canvasMenu = menu;
     BuildMenu(scene, menu, canvas, data);
+    BuildMenuScreens(scene, menu, canvas, data);
 
     engine::GameObject* game = scene.CreateObject("canvasGame", root.transform());
     game->AddComponent<engine::Canvas>()->sortingOrder = 1;
     canvas.canvasGame = game;
+    BuildHudScreens(scene, game, canvas);
     BuildGame(scene, game, canvas, data);
+    BuildInventoryScreens(scene, game, canvas);
+    BuildNpcScreens(scene, game, canvas);
+    BuildWorldScreens(scene, game, canvas);
     game->SetActive(false);
+
+    BuildOverlay(scene, root, canvas);
+    BuildInterfaceTemplates(canvas);
+    canvas.emptyCellLoot = SpriteNamed(std::string(InterfaceTexts::kEmptyCellSprite));
+    canvas.filledCellLoot = SpriteNamed(std::string(InterfaceTexts::kFilledCellSprite));
+    canvas.questGiveImage = SpriteNamed(std::string(InterfaceTexts::kQuestGiveSprite));
+    canvas.questTakeImage = SpriteNamed(std::string(InterfaceTexts::kQuestTakeSprite));
+    canvas.questProgressImage = SpriteNamed(std::string(InterfaceTexts::kQuestProgressSprite));
+    canvas.craftItemDefault = SpriteNamed(std::string(InterfaceTexts::kCraftDefaultSprite));
+    canvas.craftItemDoneImage = SpriteNamed(std::string(InterfaceTexts::kCraftDoneSprite));
+
+    // The menus' scenery, gone once the character enters the world.
+    canvas.menuObjects = scene.CreateObject("menuObjects");
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "state/Enumerations.h"
+#include "state/GameStateTexts.h"
+
 // Names of the game scene's objects (the paths the scriptable client and the tests use) and the
 // scene's own texts.
 struct SceneTexts {
@@ -16,10 +19,18 @@ struct SceneTexts {
     static constexpr std::string_view kSlotLabel = "label";
     static constexpr std::string_view kDurabilities = "durabilities";
 
-    // Object names of the durability indicators, by the equipment slot they show.
-    static constexpr std::array<std::string_view, 6> kDurabilityIndicators = {
-        "sword_durability", "armor_durability", "gloves_durability",
-        "pants_durability", "boots_durability", "crossbow_durability"};
+    // Object names of the durability indicators, as the tick looks them up.
+    static constexpr std::array<std::string_view, 6> kDurabilityIndicators = GameStateTexts::kDurabilityIndicators;
+
+    // Quick-use cells on the HUD and quick slots of the inventory, and the equipment slots.
+    static constexpr int kQuickSlots = 4;
+    static constexpr std::array<ItemTagEquip, 13> kEquipmentSlots = {
+        ItemTagEquip::EqWeapon, ItemTagEquip::EqHelm,  ItemTagEquip::EqArmor,  ItemTagEquip::EqGloves,
+        ItemTagEquip::EqPants,  ItemTagEquip::EqBoots, ItemTagEquip::EqBelt,   ItemTagEquip::EqBracer,
+        ItemTagEquip::EqCloak,  ItemTagEquip::EqNeck,  ItemTagEquip::EqRing,   ItemTagEquip::EqBag,
+        ItemTagEquip::EqShield};
+    // The look of an item cell without an item.
+    static constexpr std::string_view kEmptyCellSprite = "cell_empty";
 
     // The character slot buttons: usable slots, then one that cannot hold a character.
     static constexpr int kCharacterSlots = 3;

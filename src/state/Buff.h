@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "state/SceneLinks.h"
 
@@ -17,7 +18,7 @@ struct Buff {
     float duratation = 0;
     int count = 0;  // shown in the icon of a permanent buff
     BuffDataRef data;
-    engine::GameObject* gObject = nullptr;  // its icon on screen (weak handle once the scene exists)
+    engine::Ref<engine::GameObject> gObject;  // its icon on screen; none until one is created
 };
 
 }  // namespace CustomComponents

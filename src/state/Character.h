@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "state/Buff.h"
@@ -94,7 +95,7 @@ struct Character {
     std::optional<std::string> equipPants;
     std::optional<std::string> equipGloves;
     std::optional<std::string> equipSword;
-    ChatBox* chatBox = nullptr;  // its chat bubble in the world (weak handle once the scene exists)
+    engine::Ref<ChatBox> chatBox;  // its chat bubble in the world; none once the bubble is gone
     Statistics statistics;
     std::shared_ptr<ItemList> inventory = std::make_shared<ItemList>();
 

@@ -2,6 +2,7 @@
 // decodes and never clears its list; a record is complete only when its terminator arrives.
 
 #include <algorithm>
+#include <iterator>
 
 #include "state/BuffData.h"
 #include "state/Character.h"
@@ -21,16 +22,74 @@ constexpr size_t npos = std::string_view::npos;
 // reason: a text of stray separators from a peer must not make a huge list up front.
 template <typename List>
 void MakeRoom(List& list, std::string_view text, char terminator) {
-    size_t records = static_cast<size_t>(std::count(text.begin(), text.end(), terminator));
+    // Counted in runs short enough for a byte counter, which the compiler keeps in vector lanes.
+    size_t records = 0;
+    for (size_t start = 0; start < text.size(); start += 255) {
+        const size_t stop = std::min(text.size(), start + 255);
+        unsigned char run = 0;
+        for (size_t i = start; i < stop; ++i) run += text[i] == terminator;
+        records += run;
+    }
     list.reserve(list.size() + std::min<size_t>(records, 1024));
 }
 
-// The first of the two characters at or after `pos`, or npos. Fields are a few characters long, so a
-// plain scan beats the library's general search.
+// The first `c` at or after `pos`, or npos. Fields are a few characters long, so a plain scan beats
+// the library's general search.
+size_t FindChar(std::string_view text, size_t pos, char c) {
+    for (size_t i = pos; i < text.size(); ++i)
+        if (text[i] == c) return i;
+    return npos;
+}
+
+// The first of the two characters at or after `pos`, or npos.
 size_t FindEither(std::string_view text, size_t pos, char a, char b) {
     for (size_t i = pos; i < text.size(); ++i)
         if (text[i] == a || text[i] == b) return i;
     return npos;
+}
+
+// Records as the writers give them take a fast path: each field one stretch of the text, no stray
+// separator. Anything else goes through the reader's full rules from the same place.
+
+// 1 to 9 digits at `p`, after at most one "-", followed by `terminator`, read as TryParseInt reads
+// them; `p` moves past the terminator.
+bool PlainNumber(const char*& p, const char* end, char terminator, int& value) {
+    const bool negative = p != end && *p == '-';
+    const char* const first = p + negative;
+    const char* q = first;
+    unsigned digits = 0;
+    for (; q != end; ++q) {
+        const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+    }
+    const auto length = q - first;
+    if (length == 0 || length > 9 || q == end || *q != terminator) return false;
+    value = negative ? -static_cast<int>(digits) : static_cast<int>(digits);
+    p = q + 1;
+    return true;
+}
+
+// "id:durability:count" and `terminator`, each a plain number.
+struct PlainStack {
+    int id, durability, count;
+};
+bool ReadPlainStack(const char*& p, const char* end, char terminator, PlainStack& stack) {
+    const char* q = p;
+    if (!PlainNumber(q, end, ':', stack.id) || !PlainNumber(q, end, ':', stack.durability) ||
+        !PlainNumber(q, end, terminator, stack.count))
+        return false;
+    p = q;
+    return true;
+}
+
+// A stack as Item::FromText builds it from plain numbers (which always read): the last definition
+// with the id, or no definition and nothing else.
+std::shared_ptr<Item> StackOf(const ItemIdIndex& index, const PlainStack& stack) {
+    if (!index.empty())
+        if (const ItemDataRef* match = index.Last(stack.id))
+            return std::make_shared<Item>(*match, stack.count, stack.durability);
+    return std::make_shared<Item>();
 }
 
 // One field of a record: as a rule a stretch of the text; a stray separator inside it (ignored, so
@@ -66,7 +125,7 @@ private:
 template <typename Record>
 FormatStatus ForEachCommaField(std::string_view text, Record record) {
     size_t pos = 0;
-    for (size_t comma = text.find(',', pos); comma != npos; comma = text.find(',', pos)) {
+    for (size_t comma = FindChar(text, pos, ','); comma != npos; comma = FindChar(text, pos, ',')) {
         FormatStatus status = record(text.substr(pos, comma - pos));
         if (!status) return status;
         pos = comma + 1;
@@ -96,6 +155,10 @@ FormatStatus ReadNumberList(std::string_view text, std::vector<int>& list) {
 // ("07" finds nothing).
 bool ExactDecimal(std::string_view text, int& value) {
     if (!NumberText::TryParseInt(text, value)) return false;
+    // Plain digits without a leading zero are their own decimal form.
+    if (text.size() <= 9 && (text.size() == 1 || text[0] != '0') &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
     char buf[NumberText::kMaxIntChars];
     return std::string_view(buf, static_cast<size_t>(NumberText::WriteInt(buf, value) - buf)) == text;
 }
@@ -114,27 +177,26 @@ FormatStatus Character::ParseAchivementDone(std::string_view text) { return Read
 FormatStatus Character::ParseDailyRewardDone(std::string_view text) { return ReadNumberList(text, dailyRewardDone); }
 
 FormatStatus Character::ParseProgress(std::string_view text) {
-    // Each state takes every character but its own terminator, so each field is one stretch of text.
-    static constexpr char terminators[] = {'[', ':', ']'};
+    // Type, then id after "[", then count after ":", ended by "]": each takes every character but its
+    // own terminator, so each field is one stretch of text.
     MakeRoom(progress, text, ']');
-    std::string_view fields[3];
-    int state = 0;
     size_t pos = 0;
     while (true) {
-        size_t stop = text.find(terminators[state], pos);
-        if (stop == npos) break;
-        fields[state] = text.substr(pos, stop - pos);
-        pos = stop + 1;
-        if (state < 2) {
-            ++state;
-            continue;
-        }
+        const size_t open = FindChar(text, pos, '[');
+        if (open == npos) break;
+        const size_t colon = FindChar(text, open + 1, ':');
+        if (colon == npos) break;
+        const size_t close = FindChar(text, colon + 1, ']');
+        if (close == npos) break;
+        const std::string_view type = text.substr(pos, open - pos);
+        const std::string_view id = text.substr(open + 1, colon - open - 1);
+        const std::string_view count = text.substr(colon + 1, close - colon - 1);
+        pos = close + 1;
         auto entry = std::make_shared<Progress>();
-        if (!NumberText::TryParseInt(fields[1], entry->id)) return FormatStatus::Failure(fields[1]);
-        if (!NumberText::TryParseInt(fields[2], entry->count)) return FormatStatus::Failure(fields[2]);
-        entry->achivementType = EnumFromText<AchivementType>(fields[0]).value_or(AchivementType::Item);
+        if (!NumberText::TryParseInt(id, entry->id)) return FormatStatus::Failure(id);
+        if (!NumberText::TryParseInt(count, entry->count)) return FormatStatus::Failure(count);
+        entry->achivementType = EnumFromText<AchivementType>(type).value_or(AchivementType::Item);
         progress.push_back(std::move(entry));
-        state = 0;
     }
     return FormatStatus::Ok();
 }
@@ -142,10 +204,37 @@ FormatStatus Character::ParseProgress(std::string_view text) {
 FormatStatus Character::ParseBuffData(std::string_view text, const DefinitionLists& lists) {
     // Id: ":" ends it, "," is ignored. Duration: "," ends the record, ":" is ignored.
     MakeRoom(activeBuffs, text, ',');
+    auto store = [&](std::string_view idText, std::string_view durationText) {
+        const BuffDataRef* definition = nullptr;
+        int wanted = 0;
+        if (ExactDecimal(idText, wanted))
+            for (const BuffDataRef& candidate : lists.allBuffs)
+                if (candidate && candidate->id == wanted) {
+                    definition = &candidate;
+                    break;
+                }
+        if (!definition) return FormatStatus::Ok();
+        auto buff = std::make_shared<Buff>();
+        if (!NumberText::TryParseFloat(durationText, buff->duratation)) return FormatStatus::Failure(durationText);
+        buff->id = (*definition)->id;
+        buff->data = *definition;
+        activeBuffs.push_back(std::move(buff));
+        return FormatStatus::Ok();
+    };
     Field id, duration;
     bool inDuration = false;
     size_t pos = 0;
     while (true) {
+        if (!inDuration && id.Text().empty()) {
+            const size_t colon = FindEither(text, pos, ':', ',');
+            const size_t comma = colon == npos || text[colon] != ':' ? npos : FindEither(text, colon + 1, ':', ',');
+            if (comma != npos && text[comma] == ',') {
+                FormatStatus status = store(text.substr(pos, colon - pos), text.substr(colon + 1, comma - colon - 1));
+                if (!status) return status;
+                pos = comma + 1;
+                continue;
+            }
+        }
         size_t stop = FindEither(text, pos, ':', ',');
         if (stop == npos) break;
         (inDuration ? duration : id).Append(text.substr(pos, stop - pos));
@@ -156,22 +245,8 @@ FormatStatus Character::ParseBuffData(std::string_view text, const DefinitionLis
             continue;
         }
         if (c != ',') continue;
-        const BuffDataRef* definition = nullptr;
-        int wanted = 0;
-        if (ExactDecimal(id.Text(), wanted))
-            for (const BuffDataRef& candidate : lists.allBuffs)
-                if (candidate && candidate->id == wanted) {
-                    definition = &candidate;
-                    break;
-                }
-        if (definition) {
-            auto buff = std::make_shared<Buff>();
-            if (!NumberText::TryParseFloat(duration.Text(), buff->duratation))
-                return FormatStatus::Failure(duration.Text());
-            buff->id = (*definition)->id;
-            buff->data = *definition;
-            activeBuffs.push_back(std::move(buff));
-        }
+        FormatStatus status = store(id.Text(), duration.Text());
+        if (!status) return status;
         id.Clear();
         duration.Clear();
         inDuration = false;
@@ -195,7 +270,18 @@ FormatStatus Character::ParseItemData(std::string_view text, std::string_view li
     Field fields[3];
     int state = 0;
     size_t pos = 0;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     while (true) {
+        if (state == 0 && fields[0].Text().empty()) {
+            const char* p = begin + pos;
+            PlainStack stack;
+            if (ReadPlainStack(p, end, ',', stack)) {
+                list->push_back(StackOf(index, stack));
+                pos = static_cast<size_t>(p - begin);
+                continue;
+            }
+        }
         size_t stop = FindEither(text, pos, ':', ',');
         if (stop == npos) break;
         fields[state].Append(text.substr(pos, stop - pos));
@@ -224,7 +310,26 @@ FormatStatus Character::ParseMailData(std::string_view text, const DefinitionLis
     int state = 0;
     int mailId = 1000;
     size_t pos = 0;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     while (true) {
+        if (state == 0 && fields[0].Text().empty()) {
+            const char* p = begin + pos;
+            PlainStack stack;
+            if (ReadPlainStack(p, end, ':', stack)) {
+                const size_t typeStart = static_cast<size_t>(p - begin);
+                const size_t typeEnd = FindEither(text, typeStart, ':', ',');
+                if (typeEnd != npos && text[typeEnd] == ',') {
+                    auto item = StackOf(index, stack);
+                    item->mailId = mailId++;
+                    item->mailType = EnumFromText<MailType>(text.substr(typeStart, typeEnd - typeStart))
+                                         .value_or(MailType::purchase);
+                    inventoryMail->push_back(std::move(item));
+                    pos = typeEnd + 1;
+                    continue;
+                }
+            }
+        }
         size_t stop = FindEither(text, pos, ':', ',');
         if (stop == npos) break;
         fields[state].Append(text.substr(pos, stop - pos));
@@ -256,17 +361,20 @@ FormatStatus Character::ParseWorkersData(std::string_view text, const Definition
     int field = 0;
     size_t pos = 0;
 
+    // The fields of one record: item id, count, NPC object identifier, start, time to add.
+    using Record = std::string_view[5];
+
     // The first definition with the id; the id is read when there are definitions, the count on a
     // match.
-    auto buildItem = [&](std::shared_ptr<Item>& out) {
+    auto buildItem = [&](const Record& record, std::shared_ptr<Item>& out) {
         out = nullptr;
         if (index.empty()) return FormatStatus::Ok();
         int id = 0;
-        if (!NumberText::TryParseInt(fields[0].Text(), id)) return FormatStatus::Failure(fields[0].Text());
+        if (!NumberText::TryParseInt(record[0], id)) return FormatStatus::Failure(record[0]);
         const ItemDataRef* definition = index.First(id);
         if (!definition) return FormatStatus::Ok();
         int count = 0;
-        if (!NumberText::TryParseInt(fields[1].Text(), count)) return FormatStatus::Failure(fields[1].Text());
+        if (!NumberText::TryParseInt(record[1], count)) return FormatStatus::Failure(record[1]);
         out = std::make_shared<Item>(*definition, count);
         return FormatStatus::Ok();
     };
@@ -277,41 +385,64 @@ FormatStatus Character::ParseWorkersData(std::string_view text, const Definition
     for (const std::shared_ptr<Worker>& existing : workers)
         if (existing && existing->worker != nullptr) claimed.push_back(existing);
 
-    auto store = [&]() {
+    auto store = [&](const Record& record) {
         bool matched = false;
         int npcId = 0;
-        if (!claimed.empty() && !NumberText::TryParseInt(fields[2].Text(), npcId))
-            return FormatStatus::Failure(fields[2].Text());
+        if (!claimed.empty() && !NumberText::TryParseInt(record[2], npcId)) return FormatStatus::Failure(record[2]);
         for (const std::shared_ptr<Worker>& existing : claimed) {
             if (SceneObjectId::Of(existing->worker) != npcId) continue;
             matched = true;
             std::shared_ptr<Item> item;
-            FormatStatus status = buildItem(item);
+            FormatStatus status = buildItem(record, item);
             if (!status) return status;
             if (item) existing->item = std::move(item);
-            existing->timerStart = std::string(fields[3].Text());
-            existing->timerAdd = std::string(fields[4].Text());
-            existing->workerId = std::string(fields[2].Text());
+            existing->timerStart = std::string(record[3]);
+            existing->timerAdd = std::string(record[4]);
+            existing->workerId = std::string(record[2]);
         }
         if (matched) return FormatStatus::Ok();
         auto added = std::make_shared<Worker>();
-        FormatStatus status = buildItem(added->item);
+        FormatStatus status = buildItem(record, added->item);
         if (!status) return status;
-        added->timerStart = std::string(fields[3].Text());
-        added->timerAdd = std::string(fields[4].Text());
-        added->workerId = std::string(fields[2].Text());
+        added->timerStart.emplace(record[3]);
+        added->timerAdd.emplace(record[4]);
+        added->workerId.emplace(record[2]);
         workers.push_back(std::move(added));
         return FormatStatus::Ok();
     };
 
+    auto fieldsEmpty = [&fields]() {
+        return std::all_of(std::begin(fields), std::end(fields), [](const Field& f) { return f.Text().empty(); });
+    };
+
     while (true) {
+        // Fast path: five stretches, the first four ended by "~" and the fifth by "!".
+        if (field == 0 && fieldsEmpty()) {
+            Record record;
+            size_t at = pos;
+            int taken = 0;
+            for (; taken < 5; ++taken) {
+                const size_t stop = FindEither(text, at, '~', '!');
+                if (stop == npos || text[stop] != (taken < 4 ? '~' : '!')) break;
+                record[taken] = text.substr(at, stop - at);
+                at = stop + 1;
+            }
+            if (taken == 5) {
+                FormatStatus status = store(record);
+                if (!status) return status;
+                pos = at;
+                continue;
+            }
+        }
         size_t stop = FindEither(text, pos, '~', '!');
         if (stop == npos) break;
         fields[field].Append(text.substr(pos, stop - pos));
         const char c = text[stop];
         pos = stop + 1;
         if (c == '!') {
-            FormatStatus status = store();
+            Record record;
+            for (int i = 0; i < 5; ++i) record[i] = fields[i].Text();
+            FormatStatus status = store(record);
             if (!status) return status;
             for (Field& each : fields) each.Clear();
         }

@@ -4,6 +4,7 @@
 // second).
 
 #include <cstring>
+#include <type_traits>
 
 #include "state/Character.h"
 #include "state/ItemData.h"
@@ -24,6 +25,15 @@ constexpr size_t LongestEnumText() {
     return longest;
 }
 
+// Whether the members are the values 0, 1, 2... in order, so that a value is its member's index.
+template <typename E>
+constexpr bool DenseFromZero() {
+    const auto& members = EnumNames<E>::members;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i].first != static_cast<E>(i)) return false;
+    return true;
+}
+
 class FormText {
 public:
     explicit FormText(size_t bound) : text_(bound, '\0'), end_(text_.data()) {}
@@ -32,14 +42,27 @@ public:
     void Int(long long value) { end_ = NumberText::WriteInt(end_, value); }
     void Float(float value) { end_ = NumberText::WriteFloat(end_, value); }
     void Text(std::string_view text) {
-        if (text.empty()) return;
+        // Ids, names and timers are a few characters: copying them here costs less than a call. The
+        // cursor is a local, as stores through a char* could otherwise change `end_` itself.
+        if (text.size() <= 16) {
+            char* p = end_;
+            for (char c : text) *p++ = c;
+            end_ = p;
+            return;
+        }
         std::memcpy(end_, text.data(), text.size());
         end_ += text.size();
     }
     template <typename E>
     void Enum(E value) {
-        for (const auto& [member, name] : EnumNames<E>::members)
-            if (member == value) return Text(name);
+        const auto& members = EnumNames<E>::members;
+        if constexpr (DenseFromZero<E>()) {
+            const auto index = static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(value);
+            if (index < members.size()) return Text(members[index].second);
+        } else {
+            for (const auto& [member, name] : members)
+                if (member == value) return Text(name);
+        }
         Int(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
     }
 

@@ -133,4 +133,14 @@ struct GameStateTexts {
     // Tutorial.
     static constexpr int kTutorialFinished = 999;
     static constexpr int kTutorialHints = 7;
+
+    // Buff icon labels: the no-ads buff, and the suffix after whole days left.
+    static constexpr std::string_view kBuffVip = "VIP";
+    static constexpr std::string_view kBuffDays = " Days";
+
+    // Object names of the durability indicators, by the equipment slot they show: the sword, the armour,
+    // the gloves, the trousers, the boots and the crossbow.
+    static constexpr std::array<std::string_view, 6> kDurabilityIndicators = {
+        "sword_durability", "armor_durability", "gloves_durability",
+        "pants_durability", "boots_durability", "crossbow_durability"};
 };

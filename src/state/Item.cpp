@@ -10,9 +10,6 @@ Item::Item(ItemDataRef definition, int count_) : config(std::move(definition)), 
     if (config) durability = config->durability;
 }
 
-Item::Item(ItemDataRef definition, int count_, int durability_)
-    : config(std::move(definition)), count(count_), durability(durability_) {}
-
 int Item::AddCount(int n) {
     count = SaturatingAdd(count, n);
     return count;

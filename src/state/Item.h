@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/ConfigRefs.h"
@@ -31,7 +32,8 @@ struct Item {
     Item() = default;
     // A new item at the definition's full durability.
     Item(ItemDataRef definition, int count);
-    Item(ItemDataRef definition, int count, int durability);
+    Item(ItemDataRef definition, int count_, int durability_)
+        : config(std::move(definition)), count(count_), durability(durability_) {}
 
     // From id and count texts: the last definition with that id wins (ids compared as integers, so
     // "0101" finds 101); durability 0. With no such definition the item has no definition and count

@@ -30,24 +30,8 @@ ItemIdIndex::ItemIdIndex(const std::vector<ItemDataRef>& items) : items_(items) 
         direct_[static_cast<size_t>(static_cast<long long>(entries_[i].id) - lowest_)] = static_cast<std::uint16_t>(i);
 }
 
-const ItemIdIndex::Entry* ItemIdIndex::Find(int id) const {
-    if (span_ > 0) {
-        long long slot = static_cast<long long>(id) - lowest_;
-        if (slot < 0 || slot >= static_cast<long long>(span_)) return nullptr;
-        std::uint16_t at = direct_[static_cast<size_t>(slot)];
-        return at == kNone ? nullptr : &entries_[at];
-    }
+const ItemIdIndex::Entry* ItemIdIndex::Search(int id) const {
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const Entry& e, int wanted) { return e.id < wanted; });
     return it != entries_.end() && it->id == id ? &*it : nullptr;
-}
-
-const ItemDataRef* ItemIdIndex::First(int id) const {
-    const Entry* e = Find(id);
-    return e ? &items_[e->first] : nullptr;
-}
-
-const ItemDataRef* ItemIdIndex::Last(int id) const {
-    const Entry* e = Find(id);
-    return e ? &items_[e->last] : nullptr;
 }

@@ -15,8 +15,14 @@ public:
 
     // No definitions at all: readers then never read an id.
     bool empty() const { return entries_.empty(); }
-    const ItemDataRef* First(int id) const;
-    const ItemDataRef* Last(int id) const;
+    const ItemDataRef* First(int id) const {
+        const Entry* e = Find(id);
+        return e ? &items_[e->first] : nullptr;
+    }
+    const ItemDataRef* Last(int id) const {
+        const Entry* e = Find(id);
+        return e ? &items_[e->last] : nullptr;
+    }
 
 private:
     struct Entry {
@@ -24,7 +30,14 @@ private:
         std::uint32_t first;
         std::uint32_t last;
     };
-    const Entry* Find(int id) const;
+    const Entry* Find(int id) const {
+        if (span_ == 0) return Search(id);
+        const long long slot = static_cast<long long>(id) - lowest_;
+        if (slot < 0 || slot >= static_cast<long long>(span_)) return nullptr;
+        const std::uint16_t at = direct_[static_cast<size_t>(slot)];
+        return at == kNone ? nullptr : &entries_[at];
+    }
+    const Entry* Search(int id) const;
 
     const std::vector<ItemDataRef>& items_;
     std::vector<Entry> entries_;  // by id

@@ -3,31 +3,34 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "state/Item.h"
 #include "state/SceneLinks.h"
 
-// The player's live equipment, quick slots and chosen bolts. Cell objects are weak handles once the
-// scene exists.
+// The player's live equipment, quick slots and chosen bolts. Cells are weak handles to scene objects; the
+// bolts' overlay is a plain pointer until its component exists.
 
 // One equipment slot; no definition means an empty slot.
 struct InventoryEquipment {
-    engine::GameObject* slot = nullptr;
+    engine::Ref<engine::GameObject> slot;
     ItemDataRef item;
     int durability = 0;
 
     InventoryEquipment() = default;
-    InventoryEquipment(engine::GameObject* cell, ItemDataRef definition) : slot(cell), item(std::move(definition)) {}
+    InventoryEquipment(engine::Ref<engine::GameObject> cell, ItemDataRef definition)
+        : slot(std::move(cell)), item(std::move(definition)) {}
 };
 
 // One quick slot.
 struct InventorySupport {
-    engine::GameObject* slot = nullptr;
+    engine::Ref<engine::GameObject> slot;
     ItemDataRef item;
     int count = 0;
 
     InventorySupport() = default;
-    InventorySupport(engine::GameObject* cell, ItemDataRef definition) : slot(cell), item(std::move(definition)) {}
+    InventorySupport(engine::Ref<engine::GameObject> cell, ItemDataRef definition)
+        : slot(std::move(cell)), item(std::move(definition)) {}
     explicit InventorySupport(const Item& stack) : item(stack.config), count(stack.count) {}
 };
 

@@ -92,7 +92,3 @@ void ManagerData::MenuClock() {
     }
     if (coldown_server_iteration > 0) coldown_server_iteration -= dt;
 }
-
-// The one-second game tick runs here while a character is in the world; its steps come with the
-// tick's services.
-void ManagerData::GameTick() {}

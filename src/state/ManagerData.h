@@ -12,6 +12,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/time/Routine.h"
 #include "state/Account.h"
 #include "state/Character.h"
 #include "state/ConfigRefs.h"
@@ -39,6 +41,7 @@ class Boar;
 class Rabbit;
 class Deer;
 class Bandit;
+class IEnemyBehaviour;
 
 // The one scene component that holds the client's game state: the signed-in account and the played
 // character, the configuration lists, the registries of world objects, the session flags and the
@@ -155,6 +158,34 @@ public:
     void LocalGuestEntrace();
     void LocalRegistration();
 
+    // The one-second tick's services (each step also callable on its own).
+    // Counts the active buffs down and labels their icons, keeps the food bonus in step with the market's
+    // duration buff, counts the quick-use cool-downs down and clears emptied quick slots.
+    void UpdateBuffs();
+    // The character's equipment and consumable lists rebuilt from the live slots, its main and resource
+    // lists made the live ones again, and the quick-use buttons refilled.
+    void RefreshMyInventory();
+    // Adds to a counter of this session (merged into the character every second).
+    void AddProgress(AchivementType _type, int _id, int _count);
+    // The wallet into the character, the day counters into the preferences, the session counters
+    // merged into the character's progress, achievements granted.
+    void SaveProgress();
+    // Grants every achievement whose need a counter meets and that is not yet done, with its banner.
+    void CheckAchivement();
+    // Counts a second of play today and mails the next play-time reward once its threshold is passed.
+    void MicroRewards();
+    // Prices of repairing every equipped item / every item of the main inventory, into the fields and
+    // the repair screens' texts (the inventory variant also writes the wallet into the sale texts).
+    void CheckRepairPriceAllEquip();
+    void CheckRepairPriceAllInventory();
+    // Drops dead and destroyed creatures from the six lists and gives every live one its update.
+    void UpdateAnimals();
+    // The nearest deer or rabbit to `position` (the first of equals); none for other families.
+    engine::Ref<IEnemyBehaviour> FindTarget(UnitFamily target, engine::Vector3 position) const;
+    // Keeps the world cells around the character's location created under `worldParent`, a pass every
+    // `streamingInterval` seconds while in the world. Runs until this component goes.
+    engine::Routine LocationStreaming();
+
     // Resource spawn points: "True:0,False:95," for each point in list order.
     void SaveAllSpawnPoints();
     void LoadAllSpawnPoints();
@@ -176,4 +207,11 @@ public:
 private:
     void MenuClock();
     void GameTick();
+    void RunTickSteps();
+    void ApplyRegeneration();
+    void ApplyMoveMultiplier();
+    void ShowMailButton();
+    void DriveSpawnPoints();
+    void ShowNearbyRocks();
+    void ColourDurabilityIndicators();
 };

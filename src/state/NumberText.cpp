@@ -1,6 +1,8 @@
 #include "state/NumberText.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -17,34 +19,92 @@ std::string_view Trim(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-char* NumberText::WriteInt(char* out, long long value) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
-    if (value < 0) *out++ = '-';
-    int length = 1;
-    for (unsigned long long rest = magnitude; rest >= 10; rest /= 10) ++length;
-    char* end = out + length;
-    char* p = end;
-    while (magnitude >= 100) {
-        const char* pair = kPairs + 2 * (magnitude % 100);
-        magnitude /= 100;
-        *--p = pair[1];
-        *--p = pair[0];
-    }
-    if (magnitude >= 10) {
-        const char* pair = kPairs + 2 * magnitude;
-        *--p = pair[1];
-        *--p = pair[0];
+// Seven significant digits (no trailing zeros but the first) and the decimal exponent of the first,
+// in plain form.
+char* WritePlain(char* out, const char* digits, int count, int exponent) {
+    if (exponent >= 0) {
+        // Integer part: the first exponent + 1 digits, padded with zeros.
+        for (int i = 0; i <= exponent; ++i) *out++ = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            *out++ = '.';
+            for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
+        }
     } else {
-        *--p = static_cast<char>('0' + magnitude);
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
+        for (int i = 0; i < count; ++i) *out++ = digits[i];
     }
-    return end;
+    return out;
 }
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+
+// Magnitudes from 1e-6 up to 1e7: the float times 10^n (n <= 12) is exact in a double, so rounding it
+// to a whole number gives the seven digits exactly as the general path rounds them (ties to even).
+// Returns nullptr for other magnitudes.
+char* WriteFloatScaled(char* out, float value) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    const int binary = static_cast<int>((std::bit_cast<std::uint32_t>(value) >> 23) & 0xFF) - 127;
+    int n = 6 - ((binary * 1233) >> 12);  // first guess at 6 - floor(log10(magnitude))
+    for (int step = 0; step < 3; ++step) {
+        if (n < 0 || n > 12) return nullptr;
+        const double scaled = magnitude * kPowersOfTen[n];
+        if (scaled < 1e6) {
+            ++n;
+            continue;
+        }
+        if (scaled >= 1e7) {
+            --n;
+            continue;
+        }
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        auto rounded = static_cast<std::uint32_t>(whole);
+        if (fraction > 0.5 || (fraction == 0.5 && (rounded & 1u) != 0)) ++rounded;
+        int exponent = 6 - n;
+        if (rounded == 10000000u) {
+            rounded = 1000000u;
+            ++exponent;
+        }
+        char digits[NumberText::kMaxIntChars];
+        NumberText::WriteInt(digits, rounded);  // seven digits
+        int count = 7;
+        while (count > 1 && digits[count - 1] == '0') --count;
+        if (value < 0) *out++ = '-';
+        return WritePlain(out, digits, count, exponent);
+    }
+    return nullptr;
+}
+
+// "digits" or "digits.digits" with at most eight digits in all and a whole-number value up to 2^24:
+// both that value and the power of ten are exact floats, so one division rounds to the nearest float
+// as the general parser does.
+bool PlainFloat(std::string_view text, float& value) {
+    static constexpr float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f};
+    if (text.size() > 9) return false;
+    std::uint32_t whole = 0;
+    int digits = 0;
+    int decimals = -1;  // no point yet
+    for (char c : text) {
+        if (c == '.') {
+            if (decimals >= 0 || digits == 0) return false;
+            decimals = 0;
+            continue;
+        }
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit > 9) return false;
+        whole = whole * 10 + digit;
+        ++digits;
+        if (decimals >= 0) ++decimals;
+    }
+    if (decimals == 0 || digits > 8 || whole > (1u << 24)) return false;
+    value = static_cast<float>(whole);
+    if (decimals > 0) value /= kTens[decimals];
+    return true;
+}
+
+}  // namespace
 
 void NumberText::AppendInt(std::string& out, long long value) {
     char buf[kMaxIntChars];
@@ -67,6 +127,7 @@ char* NumberText::WriteFloat(char* out, float value) {
         *out++ = '0';
         return out;
     }
+    if (char* end = WriteFloatScaled(out, value)) return end;
     // Seven significant digits, rounded from the exact value: "d.dddddde+XX".
     char sci[32];
     auto [sciEnd, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 6);
@@ -83,21 +144,7 @@ char* NumberText::WriteFloat(char* out, float value) {
     int exponent = 0;
     std::from_chars(p + 1 + (p[1] == '+'), sciEnd, exponent);
     while (count > 1 && digits[count - 1] == '0') --count;
-
-    if (exponent >= 0) {
-        // Integer part: the first exponent + 1 digits, padded with zeros.
-        for (int i = 0; i <= exponent; ++i) *out++ = i < count ? digits[i] : '0';
-        if (count > exponent + 1) {
-            *out++ = '.';
-            for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
-        }
-    } else {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
-        for (int i = 0; i < count; ++i) *out++ = digits[i];
-    }
-    return out;
+    return WritePlain(out, digits, count, exponent);
 }
 
 void NumberText::AppendFloat(std::string& out, float value) {
@@ -125,21 +172,7 @@ std::string NumberText::FormatFixed(double value, int decimals) {
     return out;
 }
 
-bool NumberText::TryParseInt(std::string_view text, int& value) {
-    // Nearly every field is a few plain digits: take those without the general path.
-    if (!text.empty() && text.size() <= 9) {
-        unsigned digits = 0;
-        size_t i = 0;
-        for (; i < text.size(); ++i) {
-            unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-            if (digit > 9) break;
-            digits = digits * 10 + digit;
-        }
-        if (i == text.size()) {
-            value = static_cast<int>(digits);
-            return true;
-        }
-    }
+bool NumberText::TryParseIntGeneral(std::string_view text, int& value) {
     text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -171,6 +204,10 @@ bool NumberText::TryParseFloat(std::string_view text, float& value) {
     // Digits or a point must follow: this keeps out "inf", "nan" and a second sign.
     if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return false;
     float parsed = 0;
+    if (PlainFloat(text, parsed)) {
+        value = negative ? -parsed : parsed;
+        return true;
+    }
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(parsed)) return false;
     value = negative ? -parsed : parsed;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "state/Enumerations.h"
@@ -22,8 +23,8 @@ struct Target {
 
 // One line of the characteristics panel.
 struct Characteristics {
-    engine::GameObject* Object = nullptr;
-    engine::Text* Text = nullptr;
+    engine::Ref<engine::GameObject> Object;
+    engine::Ref<engine::Text> Text;
     float Count = 0;
     CharacteristicType type = CharacteristicType::Attack;
 

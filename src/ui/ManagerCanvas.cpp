@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/time/WaitForSecondsRealtime.h"
 #include "engine/ui/Text.h"
 #include "state/ManagerData.h"
 #include "ui/UiTexts.h"
@@ -65,4 +66,13 @@ void ManagerCanvas::SelectModuleMenuAccount() {
 
     SetShown(cameraAuthorization, false);
     SetShown(panelSelectCharacter, true);
+}
+
+engine::Routine ManagerCanvas::ShowAchivement(engine::SpriteHandle _icon, std::string _name) {
+    co_await engine::WaitForSecondsRealtime(0.1f);
+    if (engine::Image* icon = achivementIcon.get()) icon->sprite = _icon;
+    if (engine::Text* name = achivementName.get()) name->text = _name;
+    SetShown(moduleAchivement, true);
+    co_await engine::WaitForSecondsRealtime(2.3f);
+    SetShown(moduleAchivement, false);
 }

@@ -1,12 +1,30 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/assets/Sprite.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "state/Coin.h"
+#include "state/Item.h"
 #include "world/appearance/DemoCharacter.h"
+
+class InteractiveBar;
+class SlotData;
+class TextLifeTime;
 
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
@@ -15,27 +33,197 @@ public:
     static inline engine::Ref<ManagerCanvas> instance;
 
     engine::Ref<engine::GameObject> canvasGame, canvasMenu, world;
+    // The menus' scenery, destroyed at world entry.
+    engine::Ref<engine::GameObject> menuObjects;
+
+    // HUD: the thumb-stick with the action buttons, the status panel, the combat and free-movement
+    // button sets, and the loot window.
+    engine::Ref<engine::GameObject> moduleController, moduleStatus, ButtomsCombatTrue, ButtomsCombatFalse;
+    engine::Ref<engine::GameObject> moduleTakeLoot;
+
+    // Item grids. Every cell carries a SlotData and an image, with its label as the first child.
+    engine::Ref<engine::GameObject> moduleInventory;
+    std::vector<engine::Ref<engine::GameObject>> cellsInventory, cellsEquipment;
+    std::vector<engine::Ref<engine::GameObject>> cellsSaleInventory, cellsSaleEquipment;
+    std::vector<engine::Ref<engine::GameObject>> cellsVaultInventory, cellsVaultConsumable, cellsVaultStorage;
+
+    // The item window of the inventory, equipment and quick-slot cells.
+    engine::Ref<engine::GameObject> ItemInformation;
+    engine::Ref<engine::Image> informationWindowIcon;
+    engine::Ref<engine::Text> informationWindowName;
+    std::vector<engine::Ref<engine::GameObject>> informationWindowDescription;  // the stat rows
+    engine::Ref<engine::Text> informationWindowPriceBronze, informationWindowPriceSilver, informationWindowPriceGold;
+    // The vault's item window with its two transfer buttons.
+    engine::Ref<engine::GameObject> ItemInformationVault;
+    engine::Ref<engine::Image> informationWindowIconVault;
+    engine::Ref<engine::Text> informationWindowNameVault;
+    std::vector<engine::Ref<engine::GameObject>> informationWindowDescriptionVault;
+    engine::Ref<engine::Text> informationWindowPriceBronzeVault, informationWindowPriceSilverVault,
+        informationWindowPriceGoldVault;
+    engine::Ref<engine::GameObject> button_transfer_from_inventory_to_vault, button_transfer_from_vault_to_inventory;
+    // The sale window: unit prices and the price of the whole stack.
+    engine::Ref<engine::GameObject> ItemInformationSale;
+    engine::Ref<engine::Image> informationWindowIconSale;
+    engine::Ref<engine::Text> informationWindowNameSale;
+    std::vector<engine::Ref<engine::GameObject>> informationWindowDescriptionSale;
+    engine::Ref<engine::Text> informationWindowPriceBronzeSale, informationWindowPriceSilverSale,
+        informationWindowPriceGoldSale;
+    engine::Ref<engine::Text> informationWindowPriceBronzeSaleAll, informationWindowPriceSilverSaleAll,
+        informationWindowPriceGoldSaleAll;
+
+    // The item of the open item window and the cell it came from; both empty while none is open.
+    std::shared_ptr<Item> OpenItem;
+    engine::Ref<SlotData> OpenSlot;
+
+    // A usable cell without an item, and a loot cell that receives one.
+    engine::SpriteHandle emptyCellLoot, filledCellLoot;
+
+    engine::Ref<engine::GameObject> ButtonEquip, ButtonEquipConsumable, ButtonUnEquip, buttonSaleOne, buttonSaleAll;
+
+    // Quest givers' markers and the rows of their quest lists.
+    engine::SpriteHandle questGiveImage, questTakeImage, questProgressImage;
+    engine::Template questButtonPrefab;
+    engine::Ref<engine::GameObject> questButtonParent;
     // Sign-in.
     engine::Ref<engine::GameObject> moduleAuthorization;
+    engine::Ref<engine::InputField> menuInputLogin, menuInputPassword;
+    engine::Ref<engine::Toggle> menuToggleRememberMe;
     engine::Ref<engine::GameObject> panelGameName, panelAuthorization, panelSelectServer;
+    // The button that shows the chosen server, with its online and offline marks.
+    engine::Ref<engine::Text> buttonSelectedServerText;
+    engine::Ref<engine::GameObject> buttonSelectedServerStatusOn, buttonSelectedServerStatusOff;
     // Account screen: the slot buttons' first child holds the label text.
     engine::Ref<engine::GameObject> panelSelectCharacter, moduleMenuAccount;
     std::vector<engine::Ref<engine::GameObject>> menuCharacterButtons;
-    int menuActiveButton = 0;
+    engine::Ref<DemoCharacter> menuCharacterDemoCharacter;
+    int menuActiveButton = 0;  // the slot last chosen
+    engine::Ref<engine::Button> startButton;
+
+    // The quest window; the three reward lists are parallel.
+    engine::Ref<engine::GameObject> moduleQuest, questInformation, buttomQuestAccept, buttomQuestDone;
+    engine::Ref<engine::Text> questInformationWindowName, questInformationWindowDescription;
+    engine::Ref<engine::Image> questInformationWindowRewardCoin, questInformationWindowRewardItem;
+    engine::Ref<engine::Text> questInformationWindowRewardCoinText, questInformationWindowRewardItemText;
+    std::vector<engine::Ref<engine::GameObject>> quest_information_reward_objects;
+    std::vector<engine::Ref<engine::Image>> quest_information_reward_icons;
+    std::vector<engine::Ref<engine::Text>> quest_information_reward_texts;
+
+    // The barman's window: food rows and the chosen food.
+    engine::Ref<engine::GameObject> moduleBarman;
+    engine::Template buttonBarmanPrefab;
+    engine::Ref<engine::Transform> buttonBarmanParent;
+    engine::Ref<engine::Image> eatInformationWindowIcon;
+    engine::Ref<engine::Text> eatInformationWindowDescription;
+    std::vector<engine::Ref<engine::GameObject>> eatInformationWindowDescriptionIcons;
+    engine::Ref<engine::Text> eatInformationWindowName, eatInformationWindowPriceGold, eatInformationWindowPriceSilver,
+        eatInformationWindowPriceBronze;
+    engine::Ref<engine::GameObject> eatInformationWindowButtonBuyEat, eatModuleReward;
+
+    // The vendor's window: item rows and the chosen item.
+    engine::Ref<engine::GameObject> moduleVendor;
+    engine::Template buttonVendorPrefab;
+    engine::Ref<engine::Transform> buttonVendorParent;
+    engine::Ref<engine::Image> itemInformationWindowIcon;
+    engine::Ref<engine::Text> itemInformationWindowDescription;
+    std::vector<engine::Ref<engine::GameObject>> itemInformationWindowDescriptionIcons;
+    engine::Ref<engine::Text> itemInformationWindowName, itemInformationWindowPriceGold, itemInformationWindowPriceSilver,
+        itemInformationWindowPriceBronze;
+    engine::Ref<engine::GameObject> itemInformationWindowButtonBuyItem;
+
+    // The craft master's window: recipe rows, the chosen recipe with up to three required items.
+    engine::Ref<engine::GameObject> moduleCraft;
+    engine::Template buttonCraftPrefab;
+    engine::Ref<engine::Transform> buttonCraftParent;
+    engine::Ref<engine::Image> craftItemIcon, requiredItemIcon1;
+    engine::Ref<engine::Text> requiredItemCount1;
+    engine::Ref<engine::Image> requiredItemIcon2;
+    engine::Ref<engine::Text> requiredItemCount2;
+    engine::Ref<engine::Image> requiredItemIcon3;
+    engine::Ref<engine::Text> requiredItemCount3;
+    engine::Ref<engine::Text> craftItemName, craftItemCount, craftItemTime;
+    engine::Ref<engine::Slider> craftSlider;
+    engine::Ref<engine::GameObject> buttonCraftItem, craftModuleReward;
+
+    // The auction window and the death screen with its two resurrection buttons.
+    engine::Ref<engine::GameObject> moduleAuction, moduleRessurection, buttonRessurectionFree, buttonRessurectionPaid;
     // Character creation.
     engine::Ref<engine::GameObject> moduleCreateCharacter;
     engine::Ref<engine::InputField> createCharacterInputName;
     engine::Ref<DemoCharacter> createCharacterDemoCharacter;
-    // Guest entry.
+    // The one modal message box.
+    engine::Ref<engine::GameObject> moduleMessage;
+    engine::Ref<engine::Text> moduleMessageText;
+    // Chat: the bubbles' layer and template, the player's own line and the chat input.
+    engine::Ref<engine::Transform> moduleChatParent;
+    engine::Template chatBoxPrefab;
+    engine::Ref<engine::GameObject> localPlayerChat, inputChat;
+    // The gathering bar, the craft bar's panel, the combat-stance button and the interaction button
+    // (the label of each button is the text widget of its first child).
+    engine::Ref<InteractiveBar> moduleInteractiveBarResource;
+    engine::Ref<engine::GameObject> moduleInteractiveBarCraft, buttonInteract, buttonInteractLoot;
+    // The craft rows' looks: an order not started and an order done.
+    engine::SpriteHandle craftItemDefault, craftItemDoneImage;
+    engine::Ref<engine::GameObject> repairSingleButton;
+    // Floating notices: copies of `prefabItemBuyText` (carrying a TextLifeTime) under `parentItemBuyText`.
+    engine::Template prefabItemBuyText;
+    engine::Ref<engine::Transform> parentItemBuyText;
+    // Guest entry; `moduleWaiting` is the waiting screen.
     engine::Ref<engine::GameObject> moduleGuestEntrace;
+    engine::Ref<engine::GameObject> moduleWarningEntrace, moduleGuestRegistration, moduleWaiting, iconGuestRegistration;
+    engine::Ref<engine::InputField> gameGuestInputLogin, gameGuestInputPassword;
+    // The daily-reward strip.
+    engine::Ref<engine::GameObject> moduleDailyRewards;
+    engine::Template prefabDayReward;
+    engine::Ref<engine::Transform> parentDayReward;
+    engine::Ref<engine::Text> dailyRewardsText;
     // First start.
     engine::Ref<engine::GameObject> moduleSystemLanguage, moduleSystemLicenseAgreement;
-    // Mail.
+    // The market window with its six tab panels.
+    engine::Ref<engine::GameObject> moduleMarket, panelBuyRuby, panelBuyPromotion, panelBuyResource, panelBuyPremium,
+        panelBuyGold, panelReward;
+    // Mail: rows made from `mailMessagePrefab` under `mailMessagesParent`; `allMails` are those shown.
     engine::Ref<engine::GameObject> moduleMail;
+    engine::Ref<engine::Transform> mailMessagesParent;
+    engine::Template mailMessagePrefab;
+    std::vector<engine::Ref<engine::GameObject>> allMails;
+    // Small screens: the stuck character, the world's loading bar, the fast panel and the vault screen.
+    engine::Ref<engine::GameObject> moduleStuckCharacter, moduleLoadWorld;
+    engine::Ref<engine::Slider> sliderLoadWorld;
+    engine::Ref<engine::GameObject> moduleFastPanel, moduleInventoryVault;
+    // Buying a vault cell; `panelBuyCellRubiesPrice` holds the next cell's price.
+    engine::Ref<engine::GameObject> panelBuyCellVault;
+    engine::Ref<engine::Text> panelBuyCellDescription, panelBuyCellRubiesCount, panelBuyCellRubiesPrice,
+        panelBuyCellRubiesBalance;
+    engine::Ref<engine::GameObject> panel_select_target_health_bar;
     // The map screen (its active-quest rows live under ManagerData.questInfosParent).
     engine::Ref<engine::GameObject> moduleMap;
+    // Deleting an item after a confirmation.
+    engine::Ref<engine::GameObject> panelDeleteItem;
+    engine::Ref<engine::Text> delete_item_head_text, delete_item_name_text;
+    engine::Ref<engine::Image> delete_item_icon;
+    engine::Ref<engine::GameObject> button_remove_item;
     // Cameras of the sign-in, menu and world views.
     engine::Ref<engine::GameObject> cameraAuthorization, cameraMenu, cameraGame;
+
+    // What the one-second tick writes.
+    // Repair prices of all equipment and of the main inventory, and the sale view's wallet.
+    engine::Ref<engine::Text> goldRepairEquip, silverRepairEquip, bronzeRepairEquip;
+    engine::Ref<engine::Text> goldRepairInventory, silverRepairInventory, bronzeRepairInvntory;
+    engine::Ref<engine::Text> rubiesSaleInventory, goldSaleInventory, silverSaleInventory, bronzeSaleInvntory;
+    // The live wallet: bronze 0, silver 1, gold 2, rubies 3.
+    std::vector<Coin> Coins;
+    // Every active buff's icon is a copy of `buffPrefab` (carrying a BuffInformation) under
+    // `moduleBuffParent`.
+    engine::Ref<engine::GameObject> moduleBuffParent;
+    engine::Template buffPrefab;
+    // Fills show health and energy.
+    engine::Ref<engine::Image> localPlayerHpBar, localPlayerEnergyBar;
+    // The HUD cells of the quick slots, each with a SlotData and an image.
+    std::vector<engine::Ref<engine::GameObject>> buttonsConsumableActive;
+    // The achievement banner.
+    engine::Ref<engine::GameObject> moduleAchivement;
+    engine::Ref<engine::Text> achivementName;
+    engine::Ref<engine::Image> achivementIcon;
 
     void Awake() override;
 
@@ -43,6 +231,40 @@ public:
     void ShowSystemSelectLanguage();
     // Hides the sign-in, account, creation and guest modules and the menu camera.
     void DisableAllModules();
+
+    // The modal message box: shows it with `msg` (a second message while shown replaces the text).
+    void ServerError(std::string msg);
+    // Floating notices of a refused item and of too few rubies, in ru and en; other languages show the
+    // notice template's own text.
+    void ShowMessageTakeLootFail();
+    void ShowMessageBuyRubiesFail();
+    // A floating notice: a copy of `prefabItemBuyText` under `parentItemBuyText`, which rises, fades and
+    // destroys itself. The caller sets its text; nullptr when the template or the layer is missing.
+    TextLifeTime* CreateFloatingNotice();
+    // Toggles the waiting screen.
+    void ShowModuleWaiting();
+    // Swaps the menu view and the world view.
+    void ChangeCanvas();
+    // Hides the NPC windows, the waiting screen, the death screen and the loot window, then relabels
+    // the interaction button.
+    void CloseAllModule();
+    // Relabels the interaction button by the current interaction target.
+    void CheckInterfaceDetector();
     // Opens the account screen with the account's characters on the slot buttons.
     void SelectModuleMenuAccount();
+    // The achievement banner, in real time: after 0.1 s it shows the icon and name for 2.3 s.
+    engine::Routine ShowAchivement(engine::SpriteHandle _icon, std::string _name);
+
+    // What the server session calls (ManagerCanvasSession.cpp).
+    // After a server is chosen: the chosen-server button shows its label and its online or offline
+    // mark; the list closes and the sign-in panel returns.
+    void ClosePanelSelectServer();
+    // Toggles the guest registration form.
+    void ShowModuleGuestRegistration();
+    // The automatic re-sign-in, 15 seconds of real time after the guest registration was accepted:
+    // "authorization" with the account's credentials and "connection" "auto", when connected.
+    engine::Routine SendAutoAuthorization();
+    // The re-join, 5 seconds of real time after an automatic switch: the full "joinCluster" with the
+    // credentials just registered.
+    engine::Routine CharacterJoinOnline();
 };

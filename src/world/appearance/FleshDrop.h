@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 #include "state/ConfigRefs.h"
+
+class SyncCharacter;
 
 // The appearance of a humanoid model: the textures and look variants it is dressed in.
 class FleshDrop : public engine::Component {
@@ -10,4 +15,15 @@ public:
     AssetName textureBody;  // the body skin; its name is a character's `skin`
     AssetName texturePants, textureArmor, textureGloves, textureBoots;
     AssetName textureHead, textureHair;
+    engine::Ref<engine::Renderer> characterRenderer;  // the body; its material takes the textures
+    // Holders whose children are the beard and hair variants (child index = number).
+    engine::Ref<engine::GameObject> beards, hairs;
+    // On another player's avatar: the avatar whose record holds that player's look.
+    engine::Ref<SyncCharacter> syncCharacter;
+
+    // Dresses an avatar from its record: skin, beard, hair and their colour, worn items.
+    void SynkCharacterRefreshSet();
+
+    // Puts `textureBody` on the body material's skin.
+    void RefreshTexture();
 };

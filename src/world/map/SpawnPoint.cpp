@@ -1,10 +1,44 @@
 #include "world/map/SpawnPoint.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "engine/core/Destroy.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
+#include "engine/services/Log.h"
+#include "state/ManagerData.h"
+#include "state/NumberText.h"
+#include "state/SaturatingInt.h"
 #include "state/UnitData.h"
+#include "world/WorldTexts.h"
+#include "world/creatures/AIWeaponTrigger.h"
+#include "world/creatures/Options.h"
+#include "world/map/UnitTemplates.h"
 #include "world/player/LocalPlayerMovement.h"
+
+namespace {
+
+// Whole seconds of a respawn time, held inside the int range.
+int WholeSeconds(float seconds) {
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int>(std::clamp<double>(std::trunc(static_cast<double>(seconds)), INT_MIN, INT_MAX));
+}
+
+bool QuestActive(int questId) {
+    ManagerData* data = ManagerData::instance.get();
+    if (!data || !data->selectedCharacter) return false;
+    const std::string id = NumberText::FormatInt(questId);
+    const auto& active = data->selectedCharacter->activeQuests;
+    return std::find(active.begin(), active.end(), id) != active.end();
+}
+
+}  // namespace
+
+bool SpawnPoint::IsResourcePoint() const { return unit && unit->typeUnit == UnitType::Resource; }
 
 std::optional<float> SpawnPoint::PlayerDistance() const {
     LocalPlayerMovement* player = LocalPlayerMovement::instance.get();
@@ -12,6 +46,56 @@ std::optional<float> SpawnPoint::PlayerDistance() const {
     engine::GameObject* model = player->skin.get();
     if (!model) return std::nullopt;
     return engine::Vector3::Distance(transform()->position(), model->transform()->position());
+}
+
+void SpawnPoint::RefreshUnitStatus() {
+    std::optional<float> distance = PlayerDistance();
+    if (!UnitObject) {
+        respawning = SaturatingSub(respawning, 1);
+        if (respawning <= 0 && distance && *distance < kSpawnDistance) {
+            isActive = true;
+            InitializeUnit();
+        }
+    }
+    if (engine::GameObject* object = UnitObject.get()) {
+        if (distance && *distance > kRemoveDistance) {
+            object->SetActive(false);
+            isActive = false;
+            engine::Destroy(object);
+            UnitObject.reset();
+        } else if (distance && *distance < kSpawnDistance) {
+            object->SetActive(true);
+        }
+    }
+}
+
+void SpawnPoint::SpawnUpdate() {
+    if (options) CheckStatusUnit();
+}
+
+void SpawnPoint::CheckStatusUnit() {
+    Options* creature = options.get();
+    if (!creature) return;
+    engine::GameObject* body = creature->skin ? creature->skin.get() : creature->gameObject();
+    const float away = engine::Vector3::Distance(transform()->position(), body->transform()->position());
+    if (creature->isReturn) {
+        if (away < kReturnedDistance) creature->isReturn = false;
+    } else if (unit && away > unit->radius) {
+        ReturnToSpawnPoint();
+    }
+
+    if (creature->isDead && UnitLive) {
+        UnitLive = false;
+        isActive = false;
+        UnitRespawnTime = unit ? unit->respawnTime : 0;
+    }
+    if (creature->isDead && !UnitLive) creature->Decay();
+}
+
+void SpawnPoint::ReturnToSpawnPoint() {
+    Options* creature = options.get();
+    if (!creature || creature->isActive || creature->isDead) return;
+    if (engine::NavMeshAgent* agent = creature->agent.get()) agent->Warp(transform()->position());
 }
 
 void SpawnPoint::RefreshResourceStatus() {
@@ -31,7 +115,7 @@ void SpawnPoint::RefreshResourceStatus() {
         if (!UnitObject && near) InitializeUnit();
         return;
     }
-    respawning -= 1;
+    respawning = SaturatingSub(respawning, 1);
     if (respawning > 0) return;
     respawning = 0;
     if (near) {
@@ -41,8 +125,52 @@ void SpawnPoint::RefreshResourceStatus() {
 }
 
 void SpawnPoint::InitializeUnit() {
-    // The unit's object and its loot are created by the world's spawn work from the unit's template.
+    engine::GameObject* made = nullptr;
+    if (unit) {
+        if (const engine::Template* tmpl = UnitTemplates::Find(unit->prefab)) {
+            made = engine::Instantiate(*tmpl, transform());
+            if (made) made->transform()->SetLocalPosition(engine::Vector3());
+        } else {
+            engine::Log::Debug("spawn point '{}': no template named '{}'", gameObject()->name, unit->prefab);
+        }
+    }
+    UnitObject = made;
     UnitRespawnTime = unit ? unit->respawnTime : 0;
     UnitLive = true;
-    respawning = static_cast<int>(UnitRespawnTime);
+    respawning = WholeSeconds(UnitRespawnTime);
+    if (!made) return;
+
+    if (IsResourcePoint()) {
+        // The node's loot container and its interaction button come with the node's own components.
+        engine::Transform* body = made->transform();
+        resourceModel = body->childCount() > 0 ? body->GetChild(0)->gameObject() : nullptr;
+        const bool flower = unit->nameUnit == WorldTexts::kFlowerBlue || unit->nameUnit == WorldTexts::kFlowerRed;
+        resourceAnimator = !flower && body->childCount() > 1
+                               ? body->GetChild(1)->gameObject()->GetComponent<engine::Animator>()
+                               : nullptr;
+        return;
+    }
+    options = made->GetComponent<Options>();
+    if (Options* creature = options.get()) {
+        creature->spawnPoint = gameObject();
+        creature->config = unit;
+        if (engine::GameObject* weapon = creature->attackCollider.get())
+            if (auto* trigger = weapon->GetComponent<AIWeaponTrigger>()) trigger->data = unit;
+    }
+    InitializeLoot();
+}
+
+void SpawnPoint::InitializeLoot() {
+    Options* creature = options.get();
+    if (!unit || !creature) return;
+    if (!creature->loot) creature->loot = std::make_shared<ItemList>();
+    ItemList& loot = *creature->loot;
+    for (const ItemsDropped& row : unit->DropTable) {
+        if (loot.size() > kCreatureLootLimit) break;
+        const int roll = engine::Random::Range(0, 100);
+        if (row.questId != 0 && !QuestActive(row.questId)) continue;
+        if (static_cast<float>(roll) <= row.DropChanceItem)
+            loot.push_back(
+                std::make_shared<Item>(row.DropConfigItem, engine::Random::Range(row.DropCountMin, row.DropCountMax)));
+    }
 }

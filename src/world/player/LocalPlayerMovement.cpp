@@ -35,3 +35,18 @@ void LocalPlayerMovement::SendUserData() {
     }
     WriteLocalSave(report, *data->selectedCharacter, source.utcNow);
 }
+
+void LocalPlayerMovement::RefreshSkins() {
+    ManagerData* data = ManagerData::instance.get();
+    FleshDrop* look = flesh.get();
+    if (!data || !look) return;
+    if (character && character->skin) {
+        for (const AssetName& texture : data->skins) {
+            if (texture == *character->skin) {
+                look->textureBody = texture;
+                break;
+            }
+        }
+    }
+    look->RefreshTexture();
+}

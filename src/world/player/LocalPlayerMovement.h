@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "state/Character.h"
+#include "world/appearance/FleshDrop.h"
 
 // The local player's controller: the invisible proxy `ghost` holds the authoritative position, `skin`
 // is the visible model.
@@ -16,11 +18,14 @@ class LocalPlayerMovement : public engine::Component {
 public:
     static inline engine::Ref<LocalPlayerMovement> instance;
 
+    engine::Ref<engine::Animator> animator;  // the model's animator; configured with the scene
+
     engine::Ref<engine::GameObject> ghost;  // configured with the scene
     // The ghost's local position as last copied; the state report sends it as the position.
     engine::Vector3 ghostSync;
     engine::Ref<engine::GameObject> skin;  // configured with the scene
     std::shared_ptr<CustomComponents::Character> character;  // set at world entry
+    engine::Ref<FleshDrop> flesh;  // the model's appearance; configured with the scene
     bool lockDeath = false;
     float moveMultiplier = 1;
     // The activity the state report sends: "base_move", "takeloot" or "takeresource".
@@ -32,4 +37,7 @@ public:
     // Reports the character to the server ("setUserData", only when connected and not a guest) and
     // rewrites the whole local save, then saves the preferences.
     void SendUserData();
+    // Once a game second: the body texture named by the character's `skin` (when the game knows it)
+    // re-applied to the model.
+    void RefreshSkins();
 };

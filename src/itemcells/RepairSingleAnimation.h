@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+// The blinking overlay of a quick-use cell: a repeating sequence of sprites.
+class RepairSingleAnimation : public engine::Component {
+public:
+    std::vector<engine::SpriteHandle> windowFrames;
+    engine::Ref<engine::Image> window;
+    int frame = 0;  // index of the sprite shown
+    int delay = 0;  // calls since the last sprite change
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "itemcells/RepairSingleAnimation.h"
+#include "state/Enumerations.h"
+#include "state/Item.h"
+
+class LootDetector;
+
+// The item cell on every grid: the item it shows and its kind. Each cell has an image, and a label
+// as its first child.
+class SlotData : public engine::Component {
+public:
+    std::shared_ptr<Item> loot;  // none on an empty cell
+    bool taked = false;  // a loot cell whose item was taken
+    engine::Ref<LootDetector> detector;  // on a loot cell: the detector whose target is the container shown
+    ItemTagEquip type = ItemTagEquip::None;  // the cell's kind
+    engine::SpriteHandle filledCellLoot;  // the cell's own empty look
+    int slotIndex = 0;  // the cell's index in its grid
+    float coldown = 5;  // quick-use cool-down in game seconds; a use needs it at 0 or below
+    engine::Ref<engine::Image> chieldImage;  // the image of the cell's content
+    engine::Ref<RepairSingleAnimation> chieldAnimation;  // the blinking overlay of a quick-use cell
+    engine::Ref<engine::GameObject> rubies_icon;  // the price mark of the vault's buy cell
+    engine::Ref<engine::Text> rubies_cost;
+};

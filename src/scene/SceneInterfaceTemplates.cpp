@@ -1,0 +1,100 @@
+#include <string>
+#include <string_view>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/InterfaceParts.h"
+#include "scene/InterfaceTexts.h"
+#include "scene/UiBuilder.h"
+#include "ui/ManagerCanvas.h"
+#include "ui/QuestInformation.h"
+#include "ui/TextLifeTime.h"
+
+using namespace ui_builder;
+
+namespace {
+
+using T = InterfaceTexts;
+
+// The root of a row or tile: sized by the holder that lays it out.
+engine::GameObject* TemplateRoot(engine::Scene& scene, std::string_view name, float width, float height) {
+    engine::GameObject* root = scene.CreateObject(std::string(name));
+    root->AddComponent<engine::RectTransform>()->sizeDelta = {width, height};
+    root->AddComponent<engine::Image>()->color = kButtonColor;
+    return root;
+}
+
+// A list row with a button: its name as the first child, an icon beside it.
+engine::Template ButtonRowTemplate(std::string_view name) {
+    return engine::Template(std::string(name), [name](engine::Scene& scene) {
+        engine::GameObject* row = TemplateRoot(scene, name, 420, 96);
+        row->AddComponent<engine::Button>();
+        Label(scene, row, T::kRowText, {96, 0, 324, 96}, "", 20);
+        Icon(scene, row, T::kRowIcon, {8, 8, 80, 80});
+        return row;
+    });
+}
+
+engine::Template QuestButtonTemplate() {
+    return engine::Template("questButton", [](engine::Scene& scene) {
+        engine::GameObject* row = TemplateRoot(scene, "questButton", 380, 64);
+        row->AddComponent<engine::Button>();
+        auto* info = row->AddComponent<QuestInformation>();
+        info->questName = Label(scene, row, "questName", {64, 0, 316, 64}, "", 18);
+        info->questStatusImage = Icon(scene, row, "questStatusImage", {8, 8, 48, 48});
+        return row;
+    });
+}
+
+engine::Template MailRowTemplate() {
+    return engine::Template("mailMessage", [](engine::Scene& scene) {
+        engine::GameObject* row = TemplateRoot(scene, "mailMessage", 760, 176);
+        Icon(scene, row, "icon", {16, 40, 96, 96});
+        Label(scene, row, "name", {128, 110, 420, 44}, "", 22);
+        Label(scene, row, "description", {128, 60, 420, 40}, "", 18);
+        Label(scene, row, "count", {16, 8, 96, 30}, "", 16);
+        engine::GameObject* take = Element(scene, row, "buttonTake", {580, 56, 160, 64});
+        take->AddComponent<engine::Image>()->color = kButtonColor;
+        take->AddComponent<engine::Button>();
+        Label(scene, take, "button", {0, 0, 160, 64}, "");
+        return row;
+    });
+}
+
+engine::Template DayRewardTemplate() {
+    return engine::Template("dayReward", [](engine::Scene& scene) {
+        engine::GameObject* tile = TemplateRoot(scene, "dayReward", 112, 280);
+        tile->AddComponent<engine::Button>();
+        Label(scene, tile, "day", {4, 236, 104, 36}, "", 16);
+        Icon(scene, tile, "icon", {16, 110, 80, 80});
+        Label(scene, tile, "count", {4, 60, 104, 36}, "", 16);
+        Icon(scene, tile, "takedRewardIcon", {36, 12, 40, 40}, false);
+        return tile;
+    });
+}
+
+}  // namespace
+
+engine::Template FloatingNoticeTemplate() {
+    return engine::Template("notice", [](engine::Scene& scene) {
+        engine::GameObject* notice = scene.CreateObject("notice");
+        notice->AddComponent<engine::RectTransform>()->sizeDelta = {400, 40};
+        auto* text = notice->AddComponent<engine::Text>();
+        text->text = std::string(T::kNotice);
+        text->fontSize = 22;
+        text->color = kTextColor;
+        text->raycastTarget = false;
+        notice->AddComponent<TextLifeTime>()->text = text;
+        return notice;
+    });
+}
+
+void BuildInterfaceTemplates(ManagerCanvas& canvas) {
+    canvas.prefabItemBuyText = FloatingNoticeTemplate();
+    canvas.questButtonPrefab = QuestButtonTemplate();
+    canvas.buttonBarmanPrefab = ButtonRowTemplate("buttonBarman");
+    canvas.buttonVendorPrefab = ButtonRowTemplate("buttonVendor");
+    canvas.buttonCraftPrefab = ButtonRowTemplate("buttonCraft");
+    canvas.mailMessagePrefab = MailRowTemplate();
+    canvas.prefabDayReward = DayRewardTemplate();
+}

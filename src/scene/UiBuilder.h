@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "state/Enumerations.h"
+
+class SlotData;
+
+// Building blocks of the interface tree, laid out in a 1280 x 720 reference screen. A box is given in
+// reference pixels relative to its parent's bottom-left corner (y up) and becomes anchors, so the
+// layout scales with the screen.
+namespace ui_builder {
+
+struct UiBox {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+inline constexpr engine::Vector2 kReferenceScreen{1280.0f, 720.0f};
+inline constexpr UiBox kFullScreen{0, 0, 1280, 720};
+// The close control of a full-screen module, left of the settings button in the top-right corner.
+inline constexpr UiBox kScreenCloseBox{1050, 652, 64, 56};
+
+// Colours of the interface's plain shapes until art exists.
+inline constexpr engine::Color kScreenColor{0.08f, 0.09f, 0.11f, 0.92f};
+inline constexpr engine::Color kWindowColor{0.16f, 0.17f, 0.20f, 0.96f};
+inline constexpr engine::Color kButtonColor{0.32f, 0.36f, 0.42f, 1.0f};
+inline constexpr engine::Color kFieldColor{0.95f, 0.95f, 0.95f, 1.0f};
+inline constexpr engine::Color kTextColor{0.95f, 0.95f, 0.92f, 1.0f};
+inline constexpr engine::Color kClear{0, 0, 0, 0};
+
+// The size in reference pixels of an object's rectangle (a root canvas: the reference screen).
+engine::Vector2 ReferenceSize(const engine::GameObject& object);
+// Anchors the object's RectTransform (added when missing) to `box` within its parent.
+void Place(engine::GameObject& object, UiBox box);
+
+// An element without graphic: a container or a layer.
+engine::GameObject* Element(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            bool shown = true);
+// An element with a plain background that takes the clicks on it.
+engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                          engine::Color color, bool shown = true);
+engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                    std::string_view text, int fontSize = 18);
+engine::Image* Icon(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                    bool shown = true);
+// A button with its caption as its first child.
+engine::Button* ButtonIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                         std::string_view caption, bool shown = true);
+engine::InputField* InputIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            bool password = false);
+engine::Toggle* ToggleIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                         std::string_view caption);
+engine::Slider* SliderIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box);
+// A button that hides `target` (a dismiss control).
+engine::Button* CloseButton(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            std::string_view caption, engine::GameObject* target);
+
+// An item cell: an image showing `emptyLook`, its label as the first child, a SlotData of `kind`
+// with `slotIndex` and its own empty look, and a button that takes the taps.
+SlotData* Cell(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+               ItemTagEquip kind, int slotIndex);
+
+// A grid of `count` cells named prefix + index, filled row by row from the top-left of `area`.
+struct GridShape {
+    int columns = 1;
+    float cell = 64;
+    float gap = 8;
+};
+std::vector<engine::Ref<engine::GameObject>> CellGrid(engine::Scene& scene, engine::GameObject* parent,
+                                                      std::string_view prefix, UiBox area, GridShape shape,
+                                                      int count, ItemTagEquip kind);
+// The box of entry `index` of such a grid.
+UiBox GridBox(UiBox area, GridShape shape, int index);
+
+// A holder for rows created at run time: a viewport element `name`View at `box` whose child `name` is
+// pinned to the viewport's top with no height of its own, and stacks its rows `step` apart.
+engine::GameObject* RowHolder(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                              float step, bool horizontal = false);
+
+// Rows (an image with a label as the first child) stacked from the top of `area`.
+std::vector<engine::Ref<engine::GameObject>> Rows(engine::Scene& scene, engine::GameObject* parent,
+                                                  std::string_view prefix, UiBox area, int count,
+                                                  float rowHeight);
+
+}  // namespace ui_builder

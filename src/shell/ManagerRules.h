@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// A scene hook without behaviour.
+class ManagerRules : public engine::Component {};

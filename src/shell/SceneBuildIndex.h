@@ -1,0 +1,7 @@
+#pragma once
+
+// The scenes of the build.
+struct SceneBuildIndex {
+    static constexpr int kLoading = 0;
+    static constexpr int kGame = 1;
+};

@@ -1,0 +1,6 @@
+#include "shell/ServicesSettings.h"
+
+ServicesSettings& ServicesSettings::Current() {
+    static ServicesSettings settings;
+    return settings;
+}

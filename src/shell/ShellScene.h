@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "state/ContentPack.h"
+
+class ManagerCanvas;
+class ManagerSettings;
+
+// The shell's part of the game scene: the sound manager with its channels and clips, the
+// localization registry, the settings window bound to `settings` (with its open buttons on the
+// menu and game canvases of `canvas`, when they exist), the sun the shadow setting drives, the
+// diagnostics overlay and the small shell managers. Managers go under `managers`, canvases
+// under `ui`.
+void BuildShell(engine::Scene& scene, engine::GameObject& managers, engine::GameObject& ui, ManagerSettings& settings,
+                ManagerCanvas* canvas, const ContentPack& content);

@@ -1,0 +1,69 @@
+#include <string>
+#include <string_view>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "shell/ManagerSettings.h"
+#include "ui/ManagerCanvas.h"
+#include "ui/ModuleVisibility.h"
+#include "ui/TextLifeTime.h"
+#include "ui/UiTexts.h"
+
+namespace {
+
+// A notice with its text in ru or en; other languages keep the template's text.
+void ShowLocalizedNotice(ManagerCanvas& canvas, std::string_view en, std::string_view ru) {
+    TextLifeTime* notice = canvas.CreateFloatingNotice();
+    const ManagerSettings* settings = ManagerSettings::instance.get();
+    if (!notice || !settings) return;
+    engine::Text* text = notice->text.get();
+    if (!text) return;
+    if (settings->language == Language::en) text->text = std::string(en);
+    else if (settings->language == Language::ru) text->text = std::string(ru);
+}
+
+}  // namespace
+
+void ManagerCanvas::ServerError(std::string msg) {
+    SetModuleShown(moduleMessage, true);
+    if (engine::Text* text = moduleMessageText.get()) text->text = std::move(msg);
+}
+
+TextLifeTime* ManagerCanvas::CreateFloatingNotice() {
+    engine::Transform* layer = parentItemBuyText.get();
+    if (!prefabItemBuyText || !layer) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(prefabItemBuyText, layer);
+    return copy ? copy->GetComponent<TextLifeTime>() : nullptr;
+}
+
+void ManagerCanvas::ShowMessageTakeLootFail() {
+    ShowLocalizedNotice(*this, UiTexts::kTakeLootFailEn, UiTexts::kTakeLootFailRu);
+}
+
+void ManagerCanvas::ShowMessageBuyRubiesFail() {
+    ShowLocalizedNotice(*this, UiTexts::kBuyRubiesFailEn, UiTexts::kBuyRubiesFailRu);
+}
+
+void ManagerCanvas::ShowModuleWaiting() { SetModuleShown(moduleWaiting, !ModuleShown(moduleWaiting)); }
+
+void ManagerCanvas::ChangeCanvas() {
+    const bool inWorld = ModuleShown(canvasGame);
+    SetModuleShown(moduleController, !inWorld);
+    SetModuleShown(canvasGame, !inWorld);
+    SetModuleShown(canvasMenu, inWorld);
+    SetModuleShown(world, !inWorld);
+}
+
+void ManagerCanvas::CloseAllModule() {
+    SetModuleShown(moduleBarman, false);
+    SetModuleShown(moduleVendor, false);
+    SetModuleShown(moduleWaiting, false);
+    SetModuleShown(moduleRessurection, false);
+    SetModuleShown(moduleCraft, false);
+    SetModuleShown(moduleTakeLoot, false);
+    CheckInterfaceDetector();
+}
+
+// The label follows the combat state and the interaction target, which the HUD reads; the screen
+// controller alone leaves it as it is.
+void ManagerCanvas::CheckInterfaceDetector() {}

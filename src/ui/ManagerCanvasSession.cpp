@@ -1,0 +1,77 @@
+#include "engine/core/Transform.h"
+#include "engine/services/Log.h"
+#include "engine/time/WaitForSecondsRealtime.h"
+#include "net/ClientMessages.h"
+#include "net/NetworkCommunication.h"
+#include "net/ProtocolTexts.h"
+#include "state/ManagerData.h"
+#include "ui/ManagerCanvas.h"
+#include "world/player/LocalPlayerMovement.h"
+
+namespace {
+
+constexpr float kAutoAuthorizationDelay = 15;
+constexpr float kRejoinDelay = 5;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+void Send(std::string_view event, const nlohmann::ordered_json& message) {
+    if (NetworkCommunication* connection = NetworkCommunication::instance.get())
+        connection->Emit(event, message);
+    else
+        engine::Log::Debug("no connection component: {} not sent", event);
+}
+
+}  // namespace
+
+void ManagerCanvas::ClosePanelSelectServer() {
+    const ManagerData* data = ManagerData::instance.get();
+    if (data && data->currentServer) {
+        const Server& server = *data->currentServer;
+        if (engine::Text* label = buttonSelectedServerText.get()) label->text = server.city;
+        if (server.status == ProtocolTexts::kStatusOnline) {
+            SetShown(buttonSelectedServerStatusOn, true);
+            SetShown(buttonSelectedServerStatusOff, false);
+        } else if (server.status == ProtocolTexts::kStatusOffline) {
+            SetShown(buttonSelectedServerStatusOn, false);
+            SetShown(buttonSelectedServerStatusOff, true);
+        }
+    }
+    SetShown(panelSelectServer, false);
+    SetShown(panelAuthorization, true);
+    SetShown(panelGameName, true);
+}
+
+void ManagerCanvas::ShowModuleGuestRegistration() {
+    if (engine::GameObject* form = moduleGuestRegistration.get()) form->SetActive(!form->activeSelf());
+}
+
+engine::Routine ManagerCanvas::SendAutoAuthorization() {
+    co_await engine::WaitForSecondsRealtime(kAutoAuthorizationDelay);
+    const ManagerData* data = ManagerData::instance.get();
+    if (!data || !data->server_connected || !data->account) co_return;
+    Send(ProtocolTexts::kAuthorization, ClientMessages::AutoAuthorization(*data->account));
+}
+
+engine::Routine ManagerCanvas::CharacterJoinOnline() {
+    co_await engine::WaitForSecondsRealtime(kRejoinDelay);
+    const ManagerData* data = ManagerData::instance.get();
+    const LocalPlayerMovement* player = LocalPlayerMovement::instance.get();
+    if (!data || !data->selectedCharacter || !player || !player->character) {
+        engine::Log::Debug("re-join skipped: no character in the world");
+        co_return;
+    }
+    ClientMessages::PlayerSnapshot snapshot;
+    snapshot.played = player->character.get();
+    snapshot.selected = data->selectedCharacter.get();
+    snapshot.status = player->status.value_or(std::string());
+    snapshot.ghostSync = player->ghostSync;
+    if (engine::GameObject* proxy = player->ghost.get()) snapshot.proxyWorldPosition = proxy->transform()->position();
+    const engine::InputField* login = gameGuestInputLogin.get();
+    const engine::InputField* password = gameGuestInputPassword.get();
+    Send(ProtocolTexts::kJoinCluster,
+         ClientMessages::JoinClusterRejoin(login ? login->text() : std::string(),
+                                           password ? password->text() : std::string(), snapshot));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// Names the world shares with the scene and art data, matched exactly.
+struct WorldTexts {
+    // Animator parameters of the player's model.
+    static constexpr std::string_view kMoveMultiplier = "move_multiplier";
+
+    // Material texture properties of humanoid bodies.
+    static constexpr std::string_view kTextureSkin = "texture_skin";
+
+    // Unit names that tell the species apart, in the order they are compared.
+    static constexpr std::string_view kRabbit = "Rabbit";
+    static constexpr std::string_view kBear = "Bear";
+    static constexpr std::string_view kDeer = "Deer";
+    static constexpr std::string_view kWolf = "Wolf";
+    static constexpr std::string_view kBoar = "Boar";
+    static constexpr std::string_view kBandit = "Bandit";
+
+    // Resource nodes without an opening animation.
+    static constexpr std::string_view kFlowerBlue = "flower_blue";
+    static constexpr std::string_view kFlowerRed = "flower_red";
+};

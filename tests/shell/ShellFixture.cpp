@@ -1,0 +1,68 @@
+#include "ShellFixture.h"
+
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Transform.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/TargetFrameRate.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Time.h"
+#include "shell/ShellScene.h"
+
+namespace {
+void ResetEngine() {
+    engine::Time::Reset();
+    engine::QualitySettings::Reset();
+    engine::TargetFrameRate::Reset();
+    engine::AudioLog::Clear();
+}
+
+engine::GameObject* FindIn(engine::Transform* t, const std::string& name) {
+    if (t->gameObject()->name == name && !t->gameObject()->destroyed()) return t->gameObject();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (engine::GameObject* found = FindIn(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+ShellTest::ShellTest() {
+    ResetEngine();
+    engine::Prefs::Open(dir.str());
+}
+
+ShellTest::~ShellTest() {
+    scene.reset();
+    engine::Prefs::Close();
+    ResetEngine();
+}
+
+void ShellTest::Build(bool soundOn) {
+    scene.reset();
+    scene = std::make_unique<engine::Scene>();
+    engine::GameObject* managers = scene->CreateObject("Managers");
+    auto* manager = scene->CreateObject("ManagerSettings", managers->transform())->AddComponent<ManagerSettings>();
+    manager->globalSound = soundOn;
+    engine::GameObject* ui = scene->CreateObject("UI");
+    BuildShell(*scene, *managers, *ui, *manager, nullptr, content);
+}
+
+engine::GameObject* ShellTest::Named(const std::string& name) const {
+    for (engine::Transform* root : scene->roots())
+        if (engine::GameObject* found = FindIn(root, name)) return found;
+    ADD_FAILURE() << "no object named " << name;
+    return nullptr;
+}
+
+void ShellTest::Tap(const std::string& name) const {
+    engine::GameObject* object = Named(name);
+    ASSERT_NE(object, nullptr);
+    auto* button = object->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << name << " is not a button";
+    EXPECT_TRUE(button->Click()) << name << " did not take the click";
+}
+
+int ShellTest::StoredInt(const std::string& key) {
+    engine::Prefs::Close();
+    engine::Preferences reread(dir.str());
+    return reread.GetInt(key, -1);
+}

@@ -1,0 +1,85 @@
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/core/Destroy.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+
+class LocalizationTest : public ShellTest {
+protected:
+    void SetUp() override {
+        Build();
+        Frame();
+    }
+    // Every registered text shows its column of `language`.
+    void ExpectAll(Language language) {
+        ASSERT_FALSE(texts().ObjectsLocalization.empty());
+        for (const Localization& entry : texts().ObjectsLocalization) {
+            ASSERT_TRUE(entry.ObjFromSwitchText);
+            const std::string& want = language == Language::ru ? entry.RU : language == Language::en ? entry.EN : entry.PT;
+            EXPECT_EQ(entry.ObjFromSwitchText->text, want) << entry.ObjFromSwitchText->gameObject()->name;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(LocalizationTest, EachLanguageButtonReTextsEveryRegisteredText) {
+    const std::vector<std::pair<void (ManagerSettings::*)(), Language>> choices = {
+        {&ManagerSettings::SelectLanguageEN, Language::en},
+        {&ManagerSettings::SelectLanguagePT, Language::pt},
+        {&ManagerSettings::SelectLanguageRU, Language::ru},
+        {&ManagerSettings::SelectLanguagePT, Language::pt},
+        {&ManagerSettings::SelectLanguageEN, Language::en},
+    };
+    for (const auto& [select, language] : choices) {
+        SCOPED_TRACE(static_cast<int>(language));
+        (settings().*select)();
+        ExpectAll(language);
+    }
+}
+
+TEST_F(LocalizationTest, TheTranslationsDifferSoASwitchShows) {
+    int differing = 0;
+    for (const Localization& entry : texts().ObjectsLocalization) {
+        EXPECT_FALSE(entry.RU.empty());
+        EXPECT_FALSE(entry.EN.empty());
+        EXPECT_FALSE(entry.PT.empty());
+        if (entry.RU != entry.EN) ++differing;
+    }
+    EXPECT_GT(differing, 0);
+}
+
+TEST_F(LocalizationTest, ALanguageWithoutAColumnKeepsWhatWasShownLast) {
+    settings().SelectLanguagePT();
+    for (Language other : {Language::fr, Language::cn, Language::es, Language::de}) {
+        settings().language = other;
+        texts().ChangeLanguage();
+        ExpectAll(Language::pt);
+    }
+}
+
+TEST_F(LocalizationTest, AGoneWidgetIsSkippedAndTheRestSwitch) {
+    Localization& first = texts().ObjectsLocalization.front();
+    engine::Destroy(first.ObjFromSwitchText->gameObject());
+    Frame();
+    ASSERT_FALSE(first.ObjFromSwitchText);
+    texts().ObjectsLocalization.push_back({});  // an entry never given a widget
+    settings().SelectLanguageEN();
+    for (size_t i = 1; i + 1 < texts().ObjectsLocalization.size(); ++i) {
+        const Localization& entry = texts().ObjectsLocalization[i];
+        if (entry.ObjFromSwitchText) {
+            EXPECT_EQ(entry.ObjFromSwitchText->text, entry.EN);
+        }
+    }
+}
+
+TEST_F(ShellTest, TheTextsTakeTheLanguageHeldAtStart) {
+    Build();
+    settings().language = Language::en;
+    Frame();
+    for (const Localization& entry : texts().ObjectsLocalization) EXPECT_EQ(entry.ObjFromSwitchText->text, entry.EN);
+    EXPECT_FALSE(engine::Prefs::HasKey("settings_language"));  // applying is not choosing
+}
