@@ -2,12 +2,13 @@
 
 #include "engine/app/SceneRegistry.h"
 #include "engine/core/Scene.h"
+#include "net/SessionSettings.h"
 #include "scene/GameScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneBuildIndex.h"
 #include "state/ContentLoader.h"
 
-bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions&,
+bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions& options,
                           std::shared_ptr<const ContentPack>& content, std::string& error) {
     ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     if (!loaded.ok()) {
@@ -15,6 +16,7 @@ bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions&,
         return false;
     }
     content = loaded.pack;
+    if (!options.server.empty()) SessionSettings::Current().authorizationServer = options.server;
     std::shared_ptr<const ContentPack> pack = content;
     scenes.Register(SceneBuildIndex::kLoading, &LoadingScene::Build);
     scenes.Register(SceneBuildIndex::kGame, [pack](engine::Scene& scene) { GameScene::Build(scene, *pack); });

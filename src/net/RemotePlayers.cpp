@@ -1,4 +1,5 @@
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Destroy.h"
@@ -62,8 +63,8 @@ SyncCharacter* FirstAvatarNamed(const std::string& name) {
 void ReadLook(CustomComponents::Character& character, const Json& record) {
     if (MessageRead::Has(record, RecordTexts::kInventoryEquip)) {
         character.inventoryEquip->clear();
-        const FormatStatus read =
-            character.ParseItemData(MessageRead::Text(record, RecordTexts::kInventoryEquip), RecordTexts::kInventoryEquip);
+        const FormatStatus read = character.ParseItemData(MessageRead::Text(record, RecordTexts::kInventoryEquip),
+                                                          RecordTexts::kInventoryEquip);
         if (!read) engine::Log::Debug("equipment of {} stopped at a bad number", character.name);
     }
     if (MessageRead::Has(record, P::kKeyHair)) character.hair = MessageRead::Int(record, P::kKeyHair);
@@ -108,24 +109,25 @@ void NetworkCommunication::EventUpdateCharacters(const Json& message) {
     const std::string* local = LocalName();
     if (!local) return;
 
-    std::vector<SyncCharacter*> avatars = Avatars();
+    // Every avatar of each name, in creation order.
+    std::unordered_map<std::string, std::vector<SyncCharacter*>> byName;
+    for (SyncCharacter* avatar : Avatars()) byName[avatar->character->name].push_back(avatar);
+
     const std::size_t records = MessageRead::Count(message, P::kKeyCharacters);
     for (std::size_t r = 0; r < records; ++r) {
         const Json& record = MessageRead::At(message, P::kKeyCharacters, r);
         const std::string name = MessageRead::Text(record, P::kKeyName);
         if (name.empty() || name == *local) continue;
 
-        bool matched = false;
-        for (SyncCharacter* avatar : avatars) {
-            if (avatar->character->name != name) continue;
-            UpdateAvatar(*avatar, record);
-            matched = true;
+        std::vector<SyncCharacter*>& named = byName[name];
+        if (!named.empty()) {
+            for (SyncCharacter* avatar : named) UpdateAvatar(*avatar, record);
+            continue;
         }
-        if (matched) continue;
 
         SyncCharacter* avatar = CreateAvatar(name);
         if (!avatar) continue;
-        avatars.push_back(avatar);
+        named.push_back(avatar);
         if (engine::GameObject* model = avatar->skin.get())
             if (engine::GameObject* ghost = avatar->ghost.get())
                 model->transform()->SetPosition(ghost->transform()->position());

@@ -117,6 +117,8 @@ void BuildChatAndGuestForm(engine::Scene& scene, engine::GameObject* game, Manag
 }  // namespace
 
 void BuildHudScreens(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& canvas) {
+    // Chat bubbles follow characters on screen, beneath the HUD and every window.
+    canvas.moduleChatParent = Element(scene, game, T::kChatBubbles, kFullScreen)->transform();
     BuildController(scene, game, canvas);
     BuildBars(scene, game, canvas);
     BuildLootWindow(scene, game, canvas);

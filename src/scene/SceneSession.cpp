@@ -90,7 +90,8 @@ engine::Template AvatarTemplate(int hairs, int beards) {
         controller.name = "avatar";
         for (std::string_view flag : {AvatarTexts::kBaseMove, AvatarTexts::kTakeLoot, AvatarTexts::kTakeResource})
             controller.parameters.push_back({std::string(flag), engine::AnimatorParameterType::Bool, 0});
-        controller.parameters.push_back({std::string(AvatarTexts::kBaseSpeed), engine::AnimatorParameterType::Float, 0});
+        controller.parameters.push_back(
+            {std::string(AvatarTexts::kBaseSpeed), engine::AnimatorParameterType::Float, 0});
         auto* animator = model->AddComponent<engine::Animator>(std::move(controller));
         auto* body = model->AddComponent<engine::Renderer>(engine::RendererKind::Capsule);
         auto* look = model->AddComponent<FleshDrop>();

@@ -226,6 +226,41 @@ public:
     engine::Ref<engine::Image> achivementIcon;
 
     void Awake() override;
+    // Fills the sign-in inputs with the stored login and password.
+    void Start() override;
+    // While no character is in the world and the account screen is shown: the chosen slot again.
+    void Update() override;
+
+    // First start (ManagerCanvasFirstStart.cpp).
+    // Toggles the terms screen; closing it opens the server list, opening it sends "show_license".
+    void ShowSystemLicenseAgreement();
+    // Accept: stores the acceptance, closes the terms (the server list opens), low settings.
+    void SystemLicenceAgreementTrue();
+    // Decline: stores the refusal and quits.
+    void SystemLicenceAgreementFalse();
+    // Opens the terms of use on the web.
+    void SystemLicenceAgreementRead();
+    // Opens the server list over the sign-in panel.
+    void ShowPanelSelectServer();
+
+    // Sign-in, registration and guest entry (ManagerCanvasSignIn.cpp). Failed checks show a message
+    // (ru or en by the language) and send nothing.
+    void SendAuthorization();
+    // The sign-in that warns a guest device first.
+    void ShowModuleWarningAuthorization();
+    void SendRegistration();
+    void GuestModule();
+    // Back to the sign-in screen.
+    void SelectModuleAuthorization();
+    // A guest registers the guest account with the form's login and password.
+    void SendGuestRegistration();
+
+    // Account screen (ManagerCanvasAccount.cpp).
+    // Chooses slot `num` (decimal text): its character is selected and worn by the live state, or an
+    // empty slot opens the creation screen.
+    void SelectModuleCreateCharacter(std::string num);
+    // Creates a character with the typed name: on the server, or locally offline and for guests.
+    void CreateCharacter();
 
     // Toggles the language screen of the first start.
     void ShowSystemSelectLanguage();

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -79,9 +79,10 @@ TEST_F(Online, TheVersionIsAskedAtOneSecondThenEveryThirtyUntilConfirmedAndAgain
 
     RunFor(30);
     ASSERT_TRUE(WaitForEvents(*authServer, "clientData", 2));
-    Answer(*authServer, "clientData", "clientData",
-           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(gameServer->port())}, {"status", "online"}}}},
-                {"current_version", engine::Application::Version()}});
+    Answer(
+        *authServer, "clientData", "clientData",
+        Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(gameServer->port())}, {"status", "online"}}}},
+             {"current_version", engine::Application::Version()}});
     RunFor(30);
     ASSERT_TRUE(PumpUntil([&] { return network().isVersion; }));
     EXPECT_EQ(data().button_server_data_parent->childCount(), 1) << "the list filled from the clusters";
@@ -111,7 +112,9 @@ TEST_F(Online, TheStateReportGoesToTheServer) {
 
 TEST_F(Online, ASignInReplyBuildsTheAccountAndMovesToTheChosenServer) {
     Answer(*authServer, "authorization", "authorization",
-           Json{{"login", "walker"}, {"password", "secret1"}, {"token", "tok-9"},
+           Json{{"login", "walker"},
+                {"password", "secret1"},
+                {"token", "tok-9"},
                 {"characters", {CharacterRecordJson("Alpha")}}});
     *data().currentServer = Game();
     canvas().menuInputLogin->SetText("walker");
@@ -140,8 +143,13 @@ TEST_F(Online, ACreatedCharacterComesBackInTheAccount) {
     data().account->Authorization("walker", "secret1", "tok");
     Answer(*authServer, "createCharacter", "createcharacter",
            Json{{"login", "walker"},
-                {"characters", Json::array({{{"name", "Fresh"}, {"skin", "skin_02"}, {"hair", "1"},
-                                             {"location", "map_10"}, {"posx", "1"}, {"posy", "0"}, {"posz", "2"}}})}});
+                {"characters", Json::array({{{"name", "Fresh"},
+                                             {"skin", "skin_02"},
+                                             {"hair", "1"},
+                                             {"location", "map_10"},
+                                             {"posx", "1"},
+                                             {"posy", "0"},
+                                             {"posz", "2"}}})}});
     CustomComponents::Character fresh("Fresh", "skin_02");
     network().Emit("createCharacter", ClientMessages::CreateCharacter(*data().account, fresh, {}, {}));
     ASSERT_TRUE(PumpUntil([&] { return data().account->GetAllCharacters()->size() == 1; }));
@@ -153,15 +161,18 @@ TEST_F(Online, ACreatedCharacterComesBackInTheAccount) {
 TEST_F(Online, RemotePlayersAppearMoveTalkAndVanish) {
     AddGround();
     EnterWorldAs("Me");
-    Push(*authServer, "joinedCluster", Json{{"name", "Ann"}, {"posx", "3"}, {"posy", "0"}, {"posz", "3"}, {"skin", "skin_01"}});
+    Push(*authServer, "joinedCluster",
+         Json{{"name", "Ann"}, {"posx", "3"}, {"posy", "0"}, {"posz", "3"}, {"skin", "skin_01"}});
     ASSERT_TRUE(PumpUntil([&] { return Avatar("Ann") != nullptr; }));
     Push(*authServer, "updateCharacters",
-         Json{{"characters", {{{"name", "Ann"}, {"posx", "6"}, {"posy", "0"}, {"posz", "3"}, {"status", "base_move"}}}}});
+         Json{{"characters",
+               {{{"name", "Ann"}, {"posx", "6"}, {"posy", "0"}, {"posz", "3"}, {"status", "base_move"}}}}});
     ASSERT_TRUE(PumpUntil([&] { return Avatar("Ann")->character->currentPosition.x == 6; }));
     RunFor(3);
     EXPECT_NEAR(Avatar("Ann")->skin->transform()->position().x, 6, 1e-3);
 
-    Push(*authServer, "updateCharacters", Json{{"characters", {{{"name", "Bob"}, {"posx", "1"}, {"posy", "0"}, {"posz", "1"}}}}});
+    Push(*authServer, "updateCharacters",
+         Json{{"characters", {{{"name", "Bob"}, {"posx", "1"}, {"posy", "0"}, {"posz", "1"}}}}});
     ASSERT_TRUE(PumpUntil([&] { return Avatar("Bob") != nullptr; }));
     Push(*authServer, "chatMessage", Json{{"name", "Bob"}, {"msg", "hi all"}});
     ASSERT_TRUE(PumpUntil([&] { return Avatar("Bob")->character->chatBox->timer > 0; }));

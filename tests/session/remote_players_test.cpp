@@ -16,9 +16,9 @@ namespace {
 
 Json Player(const std::string& name, float x, float z, const std::string& status = "base_move") {
     auto text = [](float v) { return std::to_string(static_cast<int>(v)); };
-    return Json{{"name", name},        {"posx", text(x)},      {"posy", "0"},         {"posz", text(z)},
-                {"rotx", "0"},         {"roty", "45"},         {"rotz", "0"},         {"skin", "skin_02"},
-                {"hair", "1"},         {"beard", "2"},         {"hairColor", "1"},    {"status", status}};
+    return Json{{"name", name}, {"posx", text(x)}, {"posy", "0"},      {"posz", text(z)},
+                {"rotx", "0"},  {"roty", "45"},    {"rotz", "0"},      {"skin", "skin_02"},
+                {"hair", "1"},  {"beard", "2"},    {"hairColor", "1"}, {"status", status}};
 }
 
 Json Update(std::initializer_list<Json> players) { return Json{{"characters", Json(players)}}; }
@@ -197,5 +197,6 @@ TEST_F(RemotePlayers, TheLookIsReappliedEveryThreeSecondsAndAHairColourOutOfRang
     ann->character->hairColor = static_cast<int>(data().hairColors.size()) + 3;
     ann->lifeTime = 20;
     RunFor(3);
-    EXPECT_EQ(TextureName(hairRenderer->material.GetTexture("_BaseMap")), data().hairColors[0]) << "tint left as it was";
+    EXPECT_EQ(TextureName(hairRenderer->material.GetTexture("_BaseMap")), data().hairColors[0])
+        << "tint left as it was";
 }
