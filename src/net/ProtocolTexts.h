@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/GameStateTexts.h"
+
 // Texts of the game-server protocol: addresses, event names, message keys and fixed values. They are
 // the servers' own and must be kept letter for letter.
 struct ProtocolTexts {
@@ -111,9 +113,7 @@ struct ProtocolTexts {
         "server_data_last_date_year",   "server_data_last_date_month",  "server_data_last_date_day",
         "server_data_last_date_hour",   "server_data_last_date_minute", "server_data_last_date_second"};
     // The daily-reward clock of a character record.
-    static constexpr std::array<std::string_view, 6> kKeyNextReward = {
-        "next_reward_year", "next_reward_month", "next_reward_day",
-        "next_reward_hour", "next_reward_minute", "next_reward_second"};
+    static constexpr const auto& kKeyNextReward = GameStateTexts::kNextReward;
 
     // Values.
     static constexpr std::string_view kConnectionAuto = "auto";
