@@ -11,6 +11,7 @@
 #include "scene/InterfaceParts.h"
 #include "scene/SceneParts.h"
 #include "scene/SceneSession.h"
+#include "scene/SceneSignIn.h"
 #include "scene/SceneTexts.h"
 #include "shell/ManagerSettings.h"
 #include "shell/ShellScene.h"
@@ -101,5 +102,6 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildWorld(scene, *data);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
+    BindSignInScreens(scene, *canvas);
     BuildShell(scene, *managers, *ui, *settings, canvas, content);
 }

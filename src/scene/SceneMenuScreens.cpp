@@ -93,7 +93,7 @@ void BuildAccount(engine::Scene& scene, ManagerCanvas& canvas, const ManagerData
         ButtonIn(scene, creation, "buttonCreate", {900, 60, 320, 80}, T::kCreate);
         engine::Ref<ManagerCanvas> controller(&canvas);
         ButtonIn(scene, creation, "buttonBack", {40, 40, 200, 56}, T::kBack)->onClick.AddListener([controller] {
-            if (ManagerCanvas* c = controller.get()) c->SelectModuleMenuAccount();
+            if (ManagerCanvas* c = controller.get()) c->LeaveCharacterCreation();
         });
     }
 }

@@ -6,6 +6,8 @@
 #include "engine/time/WaitForSecondsRealtime.h"
 #include "engine/ui/Text.h"
 #include "state/ManagerData.h"
+#include "ui/AnalyticsEvents.h"
+#include "ui/SignInTexts.h"
 #include "ui/UiTexts.h"
 
 namespace {
@@ -66,6 +68,7 @@ void ManagerCanvas::SelectModuleMenuAccount() {
 
     SetShown(cameraAuthorization, false);
     SetShown(panelSelectCharacter, true);
+    AnalyticsEvents::CustomEvent(SignInTexts::kShowMenuAccount);
 }
 
 engine::Routine ManagerCanvas::ShowAchivement(engine::SpriteHandle _icon, std::string _name) {

@@ -261,6 +261,9 @@ public:
     void SelectModuleCreateCharacter(std::string num);
     // Creates a character with the typed name: on the server, or locally offline and for guests.
     void CreateCharacter();
+    // The creation screen's back button: to the account screen on a slot that holds a character
+    // (an empty active slot would turn it straight back into creation), else to the sign-in.
+    void LeaveCharacterCreation();
 
     // Toggles the language screen of the first start.
     void ShowSystemSelectLanguage();

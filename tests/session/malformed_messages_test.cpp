@@ -87,7 +87,9 @@ TEST_F(SessionTest, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
             // An automatic reply (any "auto" key) switches servers instead.
             const bool automatic = message.is_object() && message.contains("auto");
             if (event == "createcharacter" || (event == "authorization" && !automatic)) {
-                EXPECT_TRUE(Shown(canvas().moduleMenuAccount)) << "the account screen opens";
+                // An account screen whose active slot is empty turns into the creation screen.
+                EXPECT_TRUE(Shown(canvas().moduleMenuAccount) || Shown(canvas().moduleCreateCharacter))
+                    << "the account screen opens";
             }
         }
         for (int i = 0; i < 140; ++i) Frame(0.25f);  // avatars made from bad records live out their time

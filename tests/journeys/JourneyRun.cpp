@@ -1,0 +1,32 @@
+#include "JourneyRun.h"
+
+Journey Journey::Run(const std::vector<std::string>& args, std::vector<std::string> commands,
+                     const std::string& workDir) {
+    Journey journey;
+    commands.push_back("quit");
+    std::string script;
+    for (const std::string& command : commands) script += command + "\n";
+    journey.commands = commands;
+    journey.run = RunClient(args, script, workDir);
+    for (const std::string& line : journey.run.lines) {
+        const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+        if (answer.is_object() && answer.contains("ok")) journey.answers.push_back(answer);
+    }
+    return journey;
+}
+
+std::string Journey::FirstFailure() const {
+    if (run.exitCode != 0) return "exit code " + std::to_string(run.exitCode) + "\n" + run.stderrText;
+    if (answers.size() != commands.size())
+        return std::to_string(answers.size()) + " answers to " + std::to_string(commands.size()) + " commands\n" +
+               run.stderrText;
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (!answers[i].value("ok", false)) return commands[i] + " -> " + answers[i].dump() + "\n" + run.stderrText;
+    return "";
+}
+
+nlohmann::json Journey::AnswerTo(const std::string& prefix) const {
+    for (size_t i = 0; i < commands.size() && i < answers.size(); ++i)
+        if (commands[i].rfind(prefix, 0) == 0) return answers[i];
+    return nlohmann::json();
+}

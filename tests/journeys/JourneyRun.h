@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+
+// One run of the real client driven by a script: the commands, the answer to each in order, and
+// the object lines of `dump` commands.
+struct Journey {
+    std::vector<std::string> commands;
+    ClientRun run;
+    std::vector<nlohmann::json> answers;  // one per command that was not blank
+
+    // Runs `commands` (then "quit") with `args`; the answers are paired with the commands.
+    static Journey Run(const std::vector<std::string>& args, std::vector<std::string> commands,
+                       const std::string& workDir);
+
+    // "" when every command answered ok; otherwise the first failing command with its answer.
+    std::string FirstFailure() const;
+    // The answer to the first command that begins with `prefix`.
+    nlohmann::json AnswerTo(const std::string& prefix) const;
+};

@@ -1,0 +1,214 @@
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "JourneyRun.h"
+#include "ScriptedServer.h"
+#include "TempDir.h"
+#include "engine/storage/Credentials.h"
+#include "engine/storage/Prefs.h"
+#include "state/NumberText.h"
+#include "ui/SignInTexts.h"
+
+using nettest::ScriptedServer;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
+
+// Leaves the data directory as earlier runs of the client would have.
+void Seed(const std::string& dataDir, const std::map<std::string, std::string>& texts, const std::string& password) {
+    engine::Prefs::Open(dataDir);
+    engine::Credentials::Open(dataDir);
+    for (const auto& [key, value] : texts) engine::Prefs::SetString(key, value);
+    engine::Prefs::Save();
+    if (!password.empty()) {
+        ASSERT_TRUE(engine::Credentials::Set("password", password));
+    }
+    engine::Prefs::Close();
+}
+
+void Answer(ScriptedServer& server, const std::string& event, const std::string& reply, const Json& data) {
+    ASSERT_TRUE(server.Command({{"cmd", "answer"}, {"event", event}, {"reply", reply}, {"data", data}})["ok"]);
+}
+
+std::vector<Json> Events(ScriptedServer& server, const std::string& name) {
+    std::vector<Json> found;
+    for (const Json& r : server.Received())
+        if (r.value("type", "") == "event" && r.value("event", "") == name)
+            found.push_back(r["args"].empty() ? Json::object() : r["args"][0]);
+    return found;
+}
+
+std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
+
+// A port on which nothing listens: the client stays offline.
+const char* kNoServer = "127.0.0.1:9";
+
+}  // namespace
+
+class Journeys : public ::testing::Test {
+protected:
+    std::string Data() const { return dir / "data"; }
+    std::vector<std::string> Args(const std::string& server, bool realtime) const {
+        std::vector<std::string> args{"--headless", "--data-dir", Data(), "--server", server};
+        if (realtime) args.push_back("--realtime");
+        return args;
+    }
+    TempDir dir;
+};
+
+TEST_F(Journeys, FirstStartChoosesLanguageTermsAndServerThenSignsInAndCreatesACharacter) {
+    auto auth = ScriptedServer::Node();
+    auto game = ScriptedServer::Node();
+    Answer(*auth, "clientData", "clientData",
+           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(game->port())}, {"status", "online"}}}},
+                {"current_version", "0"}});
+    Answer(*auth, "authorization", "authorization",
+           Json{{"login", "walker1"}, {"password", "secret1"}, {"token", "tok-1"}, {"characters", Json::array()}});
+    Answer(*game, "createCharacter", "createcharacter",
+           Json{{"login", "walker1"},
+                {"characters", {{{"name", "Hero1"}, {"skin", "texture_skin_01"}, {"location", "map_10"},
+                                 {"posx", "0"}, {"posy", "0"}, {"posz", "0"},
+                                 {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
+
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   {"until moduleSystemLanguage shown 5",
+                                    "tap buttonLanguageEn",
+                                    "tap buttonContinue",
+                                    "until moduleSystemLicenseAgreement shown 2",
+                                    "tap buttonAccept",
+                                    "until panelSelectServer shown 2",
+                                    "until button_server_data shown 10",
+                                    "tap button_server_data",
+                                    "until panelAuthorization shown 2",
+                                    "type menuInputLogin walker1",
+                                    "type menuInputPassword secret1",
+                                    "tap buttonSignIn",
+                                    "until moduleCreateCharacter shown 10",
+                                    "wait 1",
+                                    "type createCharacterInputName Hero1",
+                                    "tap buttonCreate",
+                                    "until " + kSlot0 + " text=Hero1 10",
+                                    "shown moduleMenuAccount",
+                                    "prefs"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_TRUE(j.AnswerTo("shown moduleMenuAccount")["shown"].get<bool>());
+    const auto prefs = j.AnswerTo("prefs")["prefs"];
+    EXPECT_EQ(prefs["local_data_license"]["value"], "true");
+    EXPECT_EQ(prefs["settings_language"]["value"], "en");
+    EXPECT_EQ(prefs["login"]["value"], "walker1") << "stored by the sign-in reply";
+    EXPECT_FALSE(prefs.contains("password"));
+
+    const auto sent = Events(*auth, "authorization");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (Json{{"login", "walker1"}, {"password", "secret1"}, {"ip", "127.0.0.1"},
+                             {"port", std::to_string(game->port())}}));
+    const auto created = Events(*game, "createCharacter");
+    ASSERT_EQ(created.size(), 1u) << "created on the chosen game server";
+    EXPECT_EQ(created[0]["name"], "Hero1");
+    EXPECT_EQ(created[0]["token"], "tok-1");
+}
+
+TEST_F(Journeys, ALaterStartPrefillsTheInputsSpeaksTheStoredLanguageAndReachesTheStoredServer) {
+    auto auth = ScriptedServer::Node();
+    auto game = ScriptedServer::Node();
+    Seed(Data(),
+         {{"local_data_license", "true"}, {"settings_language", "en"}, {"login", "walker1"},
+          {"server_ip", "127.0.0.1"}, {"server_port", std::to_string(game->port())}, {"server_city", "Testville"}},
+         "secret1");
+
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   {"wait 0.1", "shown moduleSystemLanguage", "text menuInputLogin",
+                                    "wait 1.5", "type menuInputLogin abc", "tap buttonSignIn",
+                                    "text moduleMessageText"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_FALSE(j.AnswerTo("shown moduleSystemLanguage")["shown"].get<bool>());
+    EXPECT_EQ(j.AnswerTo("text menuInputLogin")["text"], "walker1");
+    EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], SignInTexts::kLoginLengthEn);
+    EXPECT_GE(game->WaitFor("connect", 1).size(), 1u) << "the stored server was connected to";
+}
+
+TEST_F(Journeys, OfflineTheStoredPairSignsInFromTheLocalSave) {
+    Seed(Data(),
+         {{"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
+          {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"}, {"local_data_location", "map_03"}},
+         "secret1");
+    const Journey j = Journey::Run(Args(kNoServer, false),
+                                   {"wait 0.2", "tap buttonSignIn", "until " + kSlot0 + " text=Nomad 2",
+                                    "shown moduleMenuAccount"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_TRUE(j.AnswerTo("shown moduleMenuAccount")["shown"].get<bool>());
+}
+
+TEST_F(Journeys, AGuestEntersAndCreatesACharacterLocally) {
+    Seed(Data(), {{"local_data_license", "true"}}, "");
+    const Journey j = Journey::Run(Args(kNoServer, false),
+                                   {"wait 0.2", "tap buttonGuest", "until moduleCreateCharacter shown 2",
+                                    "type createCharacterInputName Wanderer", "tap buttonCreate",
+                                    "until " + kSlot0 + " text=Wanderer 2", "prefs"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    const auto prefs = j.AnswerTo("prefs")["prefs"];
+    EXPECT_TRUE(prefs.contains("next_reward_year")) << "the daily-reward clock of the new character";
+}
+
+TEST_F(Journeys, ARefusedRegistrationShowsTheServersMessage) {
+    auto auth = ScriptedServer::Node();
+    Answer(*auth, "registration", "messageError", Json{{"msg", "Login is already taken"}});
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   {"wait 1.5", "type menuInputLogin walker1", "type menuInputPassword secret1",
+                                    "tap buttonRegistration",
+                                    "until moduleMessageText text=Login is already taken 5", "prefs"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_FALSE(j.AnswerTo("prefs")["prefs"].contains("login")) << "a registration stores nothing";
+    EXPECT_EQ(Events(*auth, "registration").size(), 1u);
+}
+
+TEST_F(Journeys, TheSignInChecksSpeakRussianAndEnglishAndTheCooldownCountsDown) {
+    struct Case {
+        std::string language;
+        std::string_view characters, login, password;
+    };
+    const Case cases[] = {
+        {"en", SignInTexts::kCharactersEn, SignInTexts::kLoginLengthEn, SignInTexts::kPasswordLengthEn},
+        {"ru", SignInTexts::kCharactersRu, SignInTexts::kLoginLengthRu, SignInTexts::kPasswordLengthRu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TempDir run;
+        const std::string data = run / "data";
+        Seed(data, {{"local_data_license", "true"}, {"settings_language", c.language}}, "");
+        const Journey j = Journey::Run({"--headless", "--data-dir", data, "--server", kNoServer},
+                                       {"wait 0.1",
+                                        "type menuInputLogin bad-login", "type menuInputPassword secret1",
+                                        "tap buttonSignIn", "text moduleMessageText",
+                                        "type menuInputLogin abcde", "tap buttonSignIn", "text moduleMessageText",
+                                        "type menuInputLogin walker1", "type menuInputPassword abcd",
+                                        "tap buttonSignIn", "text moduleMessageText",
+                                        "type menuInputPassword secret1", "tap buttonSignIn", "wait 0.5",
+                                        "tap buttonSignIn", "text moduleMessageText"},
+                                       run.str());
+        ASSERT_EQ(j.FirstFailure(), "");
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < j.commands.size(); ++i)
+            if (j.commands[i] == "text moduleMessageText") texts.push_back(j.answers[i]["text"]);
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[0], c.characters);
+        EXPECT_EQ(texts[1], c.login);
+        EXPECT_EQ(texts[2], c.password);
+        const std::string prefix(SignInTexts::kSignInCooldown);
+        ASSERT_EQ(texts[3].rfind(prefix, 0), 0u) << texts[3];
+        const auto left = NumberText::ParseFloat(texts[3].substr(prefix.size()));
+        ASSERT_TRUE(left) << texts[3];
+        EXPECT_NEAR(*left, 1.5f, 0.05f);
+    }
+}
