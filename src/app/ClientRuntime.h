@@ -8,6 +8,8 @@
 #include "app/ClientOptions.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/SceneRegistry.h"
+#include "engine/window/FramePainter.h"
+#include "engine/window/Window.h"
 
 namespace engine {
 class Scene;
@@ -41,8 +43,19 @@ public:
     // Frames a number of seconds takes at the frame rate (whole frames, at least 0).
     long FramesFor(double seconds) const;
 
+    // Whether frames are shown in a window (not --headless and a display was found).
+    bool windowed() const { return window_ != nullptr; }
+    // The user closed the window: the client should stop.
+    bool windowClosed() const { return windowClosed_; }
+    // One frame of the interactive window, paced by the target frame rate and vertical sync, of
+    // the real time since the previous one.
+    void RunIdleFrame();
+    // Draws the current frame (off-screen when headless, the same way) and writes it as a PNG.
+    bool Screenshot(const std::string& path, std::string& error);
+
 private:
     void RunOneFrame();
+    void StepAndShow(float dt);
 
     ClientOptions options_;
     std::string dataDir_;
@@ -50,6 +63,11 @@ private:
     engine::SceneRegistry scenes_;
     engine::HeadlessDriver driver_;
     std::chrono::steady_clock::time_point nextFrame_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::FramePainter> offscreen_;  // headless screenshots
+    bool windowClosed_ = false;
+    bool presentFailed_ = false;
+    std::chrono::steady_clock::time_point lastIdleFrame_;
     bool started_ = false;
     bool shutDown_ = false;
 };

@@ -10,4 +10,8 @@ inline constexpr const char* kNotAnInputField = "no input field at ";
 inline constexpr const char* kNoWidget = "no text widget at ";
 inline constexpr const char* kNotClickable = "hidden or not interactable: ";
 inline constexpr const char* kNotEditable = "hidden or not editable: ";
+inline constexpr const char* kScreenshotUsage = "screenshot FILE";
+// Said once on standard error when a window was asked for but none could open.
+inline constexpr const char* kNoWindow = "no window (";
+inline constexpr const char* kRunningHeadless = "): running headless";
 }  // namespace client_texts

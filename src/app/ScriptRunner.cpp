@@ -221,6 +221,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return json{{"ok", true}, {"shown", g->activeInHierarchy()}};
          }},
         {"prefs", [](Context&, std::string_view) { return PrefsObject(); }},
+        {"screenshot",
+         [](Context& c, std::string_view args) {
+             const std::string path(Trim(args));
+             if (path.empty()) return Fail(std::string(client_texts::kUsage) + client_texts::kScreenshotUsage);
+             std::string error;
+             if (!c.runtime.Screenshot(path, error)) return Fail(error);
+             return Ok();
+         }},
     };
     return handlers;
 }

@@ -4,6 +4,32 @@
 #include "app/ClientOptions.h"
 #include "app/ClientRuntime.h"
 #include "app/ScriptRunner.h"
+#include "app/StdinLines.h"
+#include "engine/services/Application.h"
+
+namespace {
+
+// The window stays live while it waits for commands: frames run at the settings' pace between
+// them, until `quit`, the game's own quit or the window's close.
+void RunWindowed(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* script) {
+    auto stopped = [&] { return runtime.windowClosed() || engine::Application::QuitRequested(); };
+    if (script) {
+        for (std::string line; !stopped() && std::getline(*script, line);)
+            if (!runner.Execute(line)) return;
+    }
+    StdinLines input;
+    while (!stopped()) {
+        if (!script) {
+            if (std::optional<std::string> line = input.Next()) {
+                if (!runner.Execute(*line)) return;
+                continue;
+            }
+        }
+        runtime.RunIdleFrame();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string message;
@@ -30,7 +56,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ScriptRunner runner(runtime, std::cout);
-    runner.RunAll(options->scriptFile.empty() ? std::cin : scriptFile);
+    if (runtime.windowed()) RunWindowed(runtime, runner, options->scriptFile.empty() ? nullptr : &scriptFile);
+    else runner.RunAll(options->scriptFile.empty() ? std::cin : scriptFile);
     runtime.Shutdown();
     return 0;
 }

@@ -1,0 +1,20 @@
+#include "app/WorldLabels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "net/SyncCharacter.h"
+#include "state/UnitData.h"
+#include "world/creatures/Options.h"
+#include "world/player/LocalPlayerData.h"
+
+std::optional<std::string> WorldLabel(const engine::GameObject& drawn) {
+    // A body is drawn on the object that holds the creature or player, or on its direct child.
+    const engine::GameObject* holders[] = {&drawn, drawn.transform()->parent() ? drawn.transform()->parent()->gameObject() : nullptr};
+    for (const engine::GameObject* g : holders) {
+        if (!g) continue;
+        if (const auto* creature = g->GetComponent<Options>())
+            return creature->config && !creature->config->nameUnit.empty() ? creature->config->nameUnit : g->name;
+        if (g->GetComponent<SyncCharacter>() || g->GetComponent<LocalPlayerData>()) return g->name;
+    }
+    return std::nullopt;
+}
