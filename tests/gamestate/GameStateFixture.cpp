@@ -1,5 +1,7 @@
 #include "GameStateFixture.h"
 
+#include "DefaultContent.h"
+
 #include "engine/core/Transform.h"
 #include "engine/services/Clock.h"
 #include "engine/storage/Credentials.h"
@@ -9,16 +11,6 @@
 #include "scene/GameScene.h"
 #include "state/ContentLoader.h"
 #include "state/ItemData.h"
-
-const ContentPack& DefaultContent() {
-    static const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the default content pack does not load: " << loaded.error;
-        static const ContentPack empty;
-        return empty;
-    }
-    return *loaded.pack;
-}
 
 engine::DateTime GameStateTest::DefaultNow() { return *engine::DateTime::FromParts(2026, 3, 14, 15, 9, 26); }
 

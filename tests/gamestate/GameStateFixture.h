@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultContent.h"
+
 #include <memory>
 #include <string>
 
@@ -15,7 +17,6 @@
 #include "ui/ManagerCanvas.h"
 
 // The default content pack, loaded once per test binary (start-up fails the test if it does not load).
-const ContentPack& DefaultContent();
 
 // A game scene built by the scene builder over a fresh data directory, with a fixed UTC clock and a
 // recorder in place of the connection. Preferences and credentials are seeded before `Start()`

@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "DefaultContent.h"
+
 #include <thread>
 
 #include "engine/core/Transform.h"
@@ -12,16 +14,6 @@
 #include "scene/GameScene.h"
 #include "state/ContentLoader.h"
 #include "world/player/LocalPlayerMovement.h"
-
-const ContentPack& SessionContent() {
-    static const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the default content pack does not load: " << loaded.error;
-        static const ContentPack empty;
-        return empty;
-    }
-    return *loaded.pack;
-}
 
 engine::DateTime SessionTest::DefaultNow() { return *engine::DateTime::FromParts(2026, 3, 14, 15, 9, 26); }
 
@@ -46,7 +38,7 @@ void SessionTest::Start() {
     scene.reset();
     engine::Time::Reset();
     scene = std::make_unique<engine::Scene>();
-    GameScene::Build(*scene, SessionContent());
+    GameScene::Build(*scene, DefaultContent());
     NetworkCommunication::instance->socket = link;
     Frame();
 }
@@ -56,7 +48,7 @@ void SessionTest::StartOnline(int port) {
     scene.reset();
     engine::Time::Reset();
     scene = std::make_unique<engine::Scene>();
-    GameScene::Build(*scene, SessionContent());
+    GameScene::Build(*scene, DefaultContent());
     Frame();
 }
 

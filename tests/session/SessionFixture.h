@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultContent.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,7 +22,6 @@
 
 class SyncCharacter;
 
-const ContentPack& SessionContent();
 
 // A game scene over a fresh data directory with a fixed UTC clock. `Start()` puts a recorder in place
 // of the connection; `StartOnline(port)` keeps the real Socket.IO client, pointed at a server on

@@ -99,7 +99,7 @@ TEST_F(RemotePlayers, MessagesBeforeACharacterIsSelectedAreDropped) {
 }
 
 TEST_F(RemotePlayers, RepeatedUpdatesKeepOneEquipmentEntryPerItem) {
-    const ItemDataRef& item = SessionContent().items.front();
+    const ItemDataRef& item = DefaultContent().items.front();
     const std::string equip = std::to_string(item->id) + ":" + std::to_string(item->durability) + ":1,";
     Json ann = Player("Ann", 5, 5);
     ann["inventoryEquip"] = equip;

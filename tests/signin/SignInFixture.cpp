@@ -1,5 +1,7 @@
 #include "SignInFixture.h"
 
+#include "DefaultContent.h"
+
 #include "engine/audio/AudioLog.h"
 #include "engine/services/Application.h"
 #include "engine/storage/Credentials.h"
@@ -10,20 +12,6 @@
 #include "shell/ManagerSound.h"
 #include "state/ContentLoader.h"
 #include "ui/AnalyticsEvents.h"
-
-namespace {
-
-const ContentPack& Content() {
-    static const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the default content pack does not load: " << loaded.error;
-        static const ContentPack empty;
-        return empty;
-    }
-    return *loaded.pack;
-}
-
-}  // namespace
 
 SignInTest::SignInTest() {
     engine::Time::Reset();
@@ -43,7 +31,7 @@ SignInTest::~SignInTest() {
 
 void SignInTest::Start() {
     scene = std::make_unique<engine::Scene>();
-    GameScene::Build(*scene, Content());
+    GameScene::Build(*scene, DefaultContent());
     NetworkCommunication::instance->socket = link;
     Frame();
 }

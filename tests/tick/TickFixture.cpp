@@ -1,5 +1,7 @@
 #include "TickFixture.h"
 
+#include "DefaultContent.h"
+
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -13,16 +15,6 @@
 #include "state/ContentLoader.h"
 #include "ui/BuffInformation.h"
 #include "world/map/UnitTemplates.h"
-
-const ContentPack& DefaultContent() {
-    static const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the default content pack does not load: " << loaded.error;
-        static const ContentPack empty;
-        return empty;
-    }
-    return *loaded.pack;
-}
 
 TickTest::TickTest() {
     auto fixed = std::make_unique<engine::FixedClock>(*engine::DateTime::FromParts(2026, 3, 14, 15, 9, 26));

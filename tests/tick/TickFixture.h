@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultContent.h"
+
 #include <memory>
 #include <string>
 
@@ -16,7 +18,6 @@
 #include "world/player/LocalPlayerMovement.h"
 
 // The default content pack, loaded once per test binary.
-const ContentPack& DefaultContent();
 
 // The game scene built by the scene builder over a fresh data directory, with a fixed UTC clock and a
 // seeded random source; `EnterWorld` puts a character in the world as world entry does.

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "DefaultContent.h"
+
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Clock.h"
@@ -10,16 +12,6 @@
 #include "net/SocketIOComponent.h"
 #include "scene/GameScene.h"
 #include "state/ContentLoader.h"
-
-const ContentPack& UiContent() {
-    static const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!loaded.ok()) {
-        ADD_FAILURE() << "the default content pack does not load: " << loaded.error;
-        static const ContentPack empty;
-        return empty;
-    }
-    return *loaded.pack;
-}
 
 GameSceneTest::GameSceneTest() {
     engine::Clock::Set(std::make_unique<engine::FixedClock>(*engine::DateTime::FromParts(2026, 3, 14, 15, 9, 26)));
@@ -38,7 +30,7 @@ GameSceneTest::~GameSceneTest() {
 
 void GameSceneTest::Build() {
     scene = std::make_unique<engine::Scene>();
-    GameScene::Build(*scene, UiContent());
+    GameScene::Build(*scene, DefaultContent());
     for (engine::Transform* root : scene->roots())
         for (auto* client : root->gameObject()->GetComponentsInChildren<SocketIOComponent>(true))
             client->autoConnect = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultContent.h"
+
 #include <memory>
 #include <string>
 
@@ -13,7 +15,6 @@
 #include "ui/ManagerCanvas.h"
 
 // The default content pack, loaded once per test binary.
-const ContentPack& UiContent();
 
 // The whole game scene built by the scene builder over fresh preferences and credentials, with a fixed
 // UTC clock and the connection's auto-connect off (nothing in these tests talks to a server).
