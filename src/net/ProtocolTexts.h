@@ -7,6 +7,7 @@
 
 // Texts of the game-server protocol: addresses, event names, message keys and fixed values. They are
 // the servers' own and must be kept letter for letter.
+// Keys the state report shares with the other messages are the report's own.
 struct ProtocolTexts {
     // A server's address: prefix + ip + separator + port + suffix.
     static constexpr std::string_view kAddressPrefix = "ws://";
@@ -61,26 +62,26 @@ struct ProtocolTexts {
     static constexpr std::string_view kJoinCluster = "joinCluster";
 
     // Keys.
-    static constexpr std::string_view kKeyLogin = "login";
-    static constexpr std::string_view kKeyPassword = "password";
-    static constexpr std::string_view kKeyToken = "token";
+    static constexpr std::string_view kKeyLogin = GameStateTexts::kKeyLogin;
+    static constexpr std::string_view kKeyPassword = GameStateTexts::kKeyPassword;
+    static constexpr std::string_view kKeyToken = GameStateTexts::kKeyToken;
     static constexpr std::string_view kKeyIp = "ip";
     static constexpr std::string_view kKeyPort = "port";
-    static constexpr std::string_view kKeyStatus = "status";
-    static constexpr std::string_view kKeyName = "name";
-    static constexpr std::string_view kKeyLocation = "location";
-    static constexpr std::string_view kKeySkin = "skin";
-    static constexpr std::string_view kKeyHair = "hair";
-    static constexpr std::string_view kKeyBeard = "beard";
-    static constexpr std::string_view kKeyHairColor = "hairColor";
-    static constexpr std::string_view kKeyPosX = "posx";
-    static constexpr std::string_view kKeyPosY = "posy";
-    static constexpr std::string_view kKeyPosZ = "posz";
-    static constexpr std::string_view kKeyRotX = "rotx";
-    static constexpr std::string_view kKeyRotY = "roty";
-    static constexpr std::string_view kKeyRotZ = "rotz";
+    static constexpr std::string_view kKeyStatus = GameStateTexts::kKeyStatus;
+    static constexpr std::string_view kKeyName = GameStateTexts::kKeyName;
+    static constexpr std::string_view kKeyLocation = GameStateTexts::kKeyLocation;
+    static constexpr std::string_view kKeySkin = GameStateTexts::kKeySkin;
+    static constexpr std::string_view kKeyHair = GameStateTexts::kKeyHair;
+    static constexpr std::string_view kKeyBeard = GameStateTexts::kKeyBeard;
+    static constexpr std::string_view kKeyHairColor = GameStateTexts::kKeyHairColor;
+    static constexpr std::string_view kKeyPosX = GameStateTexts::kKeyPosX;
+    static constexpr std::string_view kKeyPosY = GameStateTexts::kKeyPosY;
+    static constexpr std::string_view kKeyPosZ = GameStateTexts::kKeyPosZ;
+    static constexpr std::string_view kKeyRotX = GameStateTexts::kKeyRotX;
+    static constexpr std::string_view kKeyRotY = GameStateTexts::kKeyRotY;
+    static constexpr std::string_view kKeyRotZ = GameStateTexts::kKeyRotZ;
     static constexpr std::string_view kKeyRotW = "rotw";
-    static constexpr std::string_view kKeyCurrentHealth = "currentHealth";
+    static constexpr std::string_view kKeyCurrentHealth = GameStateTexts::kKeyCurrentHealth;
     static constexpr std::string_view kKeyClientVersion = "client_version";
     static constexpr std::string_view kKeyCurrentVersion = "current_version";
     static constexpr std::string_view kKeyClusters = "clusters";
@@ -96,11 +97,11 @@ struct ProtocolTexts {
     static constexpr std::string_view kKeyEquipGloves = "gloves";
     static constexpr std::string_view kKeyEquipPants = "pants";
     static constexpr std::string_view kKeyEquipSword = "sword";
-    static constexpr std::string_view kKeyBuyedVault = "buyedVault";
-    static constexpr std::string_view kKeyRubies = "rubies";
-    static constexpr std::string_view kKeyGold = "gold";
-    static constexpr std::string_view kKeySilver = "silver";
-    static constexpr std::string_view kKeyBronze = "bronze";
+    static constexpr std::string_view kKeyBuyedVault = GameStateTexts::kKeyBuyedVault;
+    static constexpr std::string_view kKeyRubies = GameStateTexts::kKeyRubies;
+    static constexpr std::string_view kKeyGold = GameStateTexts::kKeyGold;
+    static constexpr std::string_view kKeySilver = GameStateTexts::kKeySilver;
+    static constexpr std::string_view kKeyBronze = GameStateTexts::kKeyBronze;
     static constexpr std::string_view kKeyId = "id";
     static constexpr std::string_view kKeyPin = "pin";
     static constexpr std::string_view kKeyObjectId = "_id";
