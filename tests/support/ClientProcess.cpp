@@ -1,5 +1,7 @@
 #include "ClientProcess.h"
 
+#include "LineReader.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -113,27 +115,10 @@ bool LiveClient::Send(const std::string& command) {
 }
 
 std::optional<std::string> LiveClient::ReadLine(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        const auto newline = buffer_.find('\n');
-        if (newline != std::string::npos) {
-            std::string line = buffer_.substr(0, newline);
-            buffer_.erase(0, newline + 1);
-            return line;
-        }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (fromClient_ < 0 || left.count() <= 0) return std::nullopt;
-        pollfd p{fromClient_, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) continue;
-        char chunk[65536];
-        const ssize_t n = ::read(fromClient_, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::nullopt;
-        buffer_.append(chunk, static_cast<std::size_t>(n));
-    }
+    std::string line;
+    if (fromClient_ < 0 || nettest::ReadLineFrom(fromClient_, buffer_, timeout, line) != nettest::LineStatus::Line)
+        return std::nullopt;
+    return line;
 }
 
 std::string LiveClient::Ask(const std::string& command, std::chrono::milliseconds timeout) {
