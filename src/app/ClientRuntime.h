@@ -54,8 +54,8 @@ public:
     bool windowed() const { return window_ != nullptr; }
     // The user closed the window: the client should stop.
     bool windowClosed() const { return windowClosed_; }
-    // One frame of the interactive window, paced by the target frame rate and vertical sync, of
-    // the real time since the previous one.
+    // One frame between commands (in the window, or headless with --realtime), paced by the
+    // target frame rate and vertical sync, of the real time since the previous one.
     void RunIdleFrame();
     // Draws the current frame (off-screen when headless, the same way) and writes it as a PNG.
     bool Screenshot(const std::string& path, std::string& error);
