@@ -58,6 +58,7 @@ protected:
     // The message box's text, "" while it is hidden.
     std::string MessageShown() const;
     void DismissMessage() const;
+    // Button sounds played on the interface channel (channel 0).
     size_t ButtonSounds() const;
     bool Shown(const engine::Ref<engine::GameObject>& object) const;
 

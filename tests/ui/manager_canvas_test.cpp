@@ -129,9 +129,13 @@ TEST_F(ScreenController, NoticesDestroyThemselvesAndNoneIsMadeWithoutTheirLayer)
     for (int i = 0; i < 80; ++i) Frame();
     EXPECT_TRUE(FloatingNotices().empty());
 
+    engine::Transform* layer = canvas().parentItemBuyText.get();
     canvas().parentItemBuyText = nullptr;
     EXPECT_EQ(canvas().CreateFloatingNotice(), nullptr);
     canvas().ShowMessageBuyRubiesFail();  // no layer: nothing to show, nothing breaks
+    Frame();
+    EXPECT_EQ(layer->childCount(), 0) << "no notice was made under the old layer";
+    EXPECT_FALSE(canvas().moduleMessage->activeSelf()) << "nor shown as a message instead";
 }
 
 }  // namespace
