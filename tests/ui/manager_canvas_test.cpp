@@ -103,6 +103,14 @@ struct NoticeCase {
     std::string rubiesFail;
 };
 
+std::string LanguageName(Language language) {
+    static const char* const kNames[] = {"ru", "en", "fr", "cn", "pt", "es", "de"};
+    const auto code = static_cast<size_t>(language);
+    return code < std::size(kNames) ? kNames[code] : "other";
+}
+
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << LanguageName(c.language); }
+
 class Notices : public ScreenController, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(Notices, RefusalsShowAFloatingNoticeInRussianOrEnglish) {
@@ -121,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, Notices,
                                            NoticeCase{Language::ru, "Недостаточно места в инвентаре",
                                                       "Недостаточно рубинов"},
                                            // Other languages keep the notice template's own text.
-                                           NoticeCase{Language::fr, "", ""}, NoticeCase{Language::pt, "", ""}));
+                                           NoticeCase{Language::fr, "", ""}, NoticeCase{Language::pt, "", ""}),
+                         [](const auto& info) { return LanguageName(info.param.language); });
 
 TEST_F(ScreenController, NoticesDestroyThemselvesAndNoneIsMadeWithoutTheirLayer) {
     canvas().ShowMessageTakeLootFail();
