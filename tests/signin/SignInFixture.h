@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "net/ServerLink.h"
 #include "shell/ManagerSettings.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 // Stands in for the connection: keeps what the screens send; its alive test answers `connected`.
