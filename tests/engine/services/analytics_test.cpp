@@ -9,10 +9,10 @@ using engine::Analytics;
 
 TEST(Analytics, KeepsCustomEventsByNameInTheOrderSent) {
     Analytics::Clear();
-    Analytics::CustomEvent("show_menu_account");
-    Analytics::CustomEvent("kills_count = 7");
-    Analytics::CustomEvent("show_menu_account");
-    EXPECT_EQ(Analytics::Sent(), (std::vector<std::string>{"show_menu_account", "kills_count = 7", "show_menu_account"}));
+    Analytics::CustomEvent("opened_menu");
+    Analytics::CustomEvent("score = 7");
+    Analytics::CustomEvent("opened_menu");
+    EXPECT_EQ(Analytics::Sent(), (std::vector<std::string>{"opened_menu", "score = 7", "opened_menu"}));
     Analytics::Clear();
     EXPECT_TRUE(Analytics::Sent().empty());
 }
