@@ -8,5 +8,8 @@ inline constexpr const char* kHeadlessGraphicsDevice = "headless";
 inline constexpr const char* kUnknownText = "unknown";
 // The desktop's program for opening an address in the user's browser.
 inline constexpr const char* kWebPageOpener = "xdg-open";
+// Why an unscripted stand-in refuses: this machine has no ads network and no store.
+inline constexpr const char* kNoAdFill = "no ads on this device";
+inline constexpr const char* kStoreUnavailable = "no store on this device";
 
 }  // namespace engine

@@ -11,5 +11,9 @@ struct AvatarTexts {
     // The animator's walking speed.
     static constexpr std::string_view kBaseSpeed = "base_speed";
 
+    // A followed record in this status sets the animator bool kAttack.
+    static constexpr std::string_view kStatusAttackRightFast3 = "attack_r_fast_03";
+    static constexpr std::string_view kAttack = "attack";
+
     static constexpr std::string_view kTagPlayerOnline = "PlayerOnline";
 };

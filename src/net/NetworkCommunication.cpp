@@ -175,3 +175,10 @@ void NetworkCommunication::sockConfigSkinsError(const Json&) {}
 void NetworkCommunication::sockConfigSoсial(const Json&) {}
 void NetworkCommunication::sockConfigSoсialError(const Json&) {}
 void NetworkCommunication::sockCollectedResource(const Json&) {}
+
+// Registered for no event.
+void NetworkCommunication::EventSpawn(const Json&) {}
+void NetworkCommunication::AuthorizationSuccess(const Json&) {}
+void NetworkCommunication::sockLoadMenu(const Json&) {}
+void NetworkCommunication::sockLoadGame(const Json&) {}
+void NetworkCommunication::sockUpdateGame(const Json&) {}

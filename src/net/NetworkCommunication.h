@@ -89,6 +89,13 @@ public:
     // The server list and the version check.
     void EventClientData(const Json& message);
 
+    // Handler operations registered for no event; each does nothing with what it is given.
+    void EventSpawn(const Json& message);
+    void AuthorizationSuccess(const Json& message);
+    void sockLoadMenu(const Json& message);
+    void sockLoadGame(const Json& message);
+    void sockUpdateGame(const Json& message);
+
     // The automatic switch, for an "authorization" reply with "auto": to the server it names, with a
     // "hello" there and the re-join after it.
     void EventAutoConnect(const Json& message);

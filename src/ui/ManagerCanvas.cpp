@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/time/WaitForSecondsRealtime.h"
 #include "engine/ui/Text.h"
+#include "engine/services/Analytics.h"
 #include "gamestate/ManagerData.h"
-#include "ui/AnalyticsEvents.h"
 #include "ui/SignInTexts.h"
 #include "ui/UiTexts.h"
 
@@ -68,7 +68,7 @@ void ManagerCanvas::SelectModuleMenuAccount() {
 
     SetShown(cameraAuthorization, false);
     SetShown(panelSelectCharacter, true);
-    AnalyticsEvents::CustomEvent(SignInTexts::kShowMenuAccount);
+    engine::Analytics::CustomEvent(SignInTexts::kShowMenuAccount);
 }
 
 engine::Routine ManagerCanvas::ShowAchivement(engine::SpriteHandle _icon, std::string _name) {

@@ -5,7 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "shell/ManagerSettings.h"
 #include "state/GameStateTexts.h"
-#include "ui/AnalyticsEvents.h"
+#include "engine/services/Analytics.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/SignInTexts.h"
@@ -18,7 +18,7 @@ void ManagerCanvas::ShowSystemLicenseAgreement() {
         SetModuleShown(moduleSystemLicenseAgreement, true);
         SetModuleShown(panelGameName, false);
         SetModuleShown(panelAuthorization, false);
-        AnalyticsEvents::CustomEvent(SignInTexts::kShowLicense);
+        engine::Analytics::CustomEvent(SignInTexts::kShowLicense);
     }
 }
 
@@ -39,7 +39,7 @@ void ManagerCanvas::SystemLicenceAgreementFalse() {
 }
 
 void ManagerCanvas::SystemLicenceAgreementRead() {
-    AnalyticsEvents::CustomEvent(SignInTexts::kReadLicense);
+    engine::Analytics::CustomEvent(SignInTexts::kReadLicense);
     engine::Application::OpenURL(std::string(SignInTexts::kLicenseAgreementAddress));
 }
 

@@ -146,3 +146,38 @@ TEST_F(SessionTest, TheStateReportGoesOutThroughTheConnection) {
     ASSERT_EQ(link->Count("setUserData"), 1u);
     EXPECT_EQ((*link->Last("setUserData"))["name"], "Walker");
 }
+
+TEST_F(SessionTest, TheHandlerOperationsRegisteredForNoEventChangeNothing) {
+    using Operation = void (NetworkCommunication::*)(const Json&);
+    const std::vector<std::pair<std::string, Operation>> operations = {
+        {"EventSpawn", &NetworkCommunication::EventSpawn},
+        {"AuthorizationSuccess", &NetworkCommunication::AuthorizationSuccess},
+        {"sockLoadMenu", &NetworkCommunication::sockLoadMenu},
+        {"sockLoadGame", &NetworkCommunication::sockLoadGame},
+        {"sockUpdateGame", &NetworkCommunication::sockUpdateGame},
+    };
+    Start();
+    EnterWorldAs("Walker");
+    const auto account = data().account;
+    const float timer = network().timerRefresh;
+    const size_t sent = link->sent.size();
+    const Json message = {{"name", "Ann"}, {"id", "abc"}, {"ip", "10.0.0.9"}, {"port", "4100"},
+                          {"login", "someone"}, {"characters", Json::array({CharacterRecordJson("Ann")})}};
+    for (const auto& [name, operation] : operations) {
+        (network().*operation)(message);
+        EXPECT_EQ(network().packetCount, 0) << name;
+        EXPECT_EQ(network().data, Json::object()) << name;
+        EXPECT_FALSE(network().isVersion) << name;
+        EXPECT_EQ(network().timerRefresh, timer) << name;
+        EXPECT_TRUE(network().serverUptime) << name;
+        EXPECT_EQ(data().account, account) << name << ": the account stays";
+        EXPECT_EQ(data().selectedCharacter->name, "Walker") << name;
+        EXPECT_TRUE(Avatars().empty()) << name << ": no avatar made";
+        EXPECT_EQ(link->sent.size(), sent) << name << ": nothing sent";
+        EXPECT_TRUE(link->switches.empty()) << name << ": no switch";
+    }
+    // And none of them is reached from the server.
+    for (const char* event : {"EventSpawn", "AuthorizationSuccess", "sockLoadMenu", "sockLoadGame",
+                              "sockUpdateGame", "spawn", "loadMenu", "loadGame", "updateGame"})
+        EXPECT_FALSE(Deliver(event, message)) << event;
+}

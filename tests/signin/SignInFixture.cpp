@@ -11,7 +11,7 @@
 #include "scene/GameScene.h"
 #include "shell/ManagerSound.h"
 #include "state/ContentLoader.h"
-#include "ui/AnalyticsEvents.h"
+#include "engine/services/Analytics.h"
 
 SignInTest::SignInTest() {
     engine::Time::Reset();
@@ -19,7 +19,7 @@ SignInTest::SignInTest() {
     engine::Credentials::Open(dir.str());
     engine::AudioLog::Clear();
     engine::Application::ResetQuit();
-    AnalyticsEvents::Clear();
+    engine::Analytics::Clear();
 }
 
 SignInTest::~SignInTest() {

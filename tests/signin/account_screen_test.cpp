@@ -7,7 +7,7 @@
 #include "itemcells/SlotData.h"
 #include "state/DefinitionLists.h"
 #include "state/ItemData.h"
-#include "ui/AnalyticsEvents.h"
+#include "engine/services/Analytics.h"
 #include "ui/SignInTexts.h"
 #include "world/player/LocalPlayerData.h"
 
@@ -60,7 +60,7 @@ TEST_F(AccountScreen, LabelsTheSlotsUpToTheFirstThatCannotHoldACharacter) {
     EXPECT_TRUE(Shown(canvas().moduleMenuAccount));
     EXPECT_TRUE(Shown(canvas().panelSelectCharacter));
     EXPECT_FALSE(canvas().cameraAuthorization->activeSelf());
-    EXPECT_EQ(AnalyticsEvents::Sent().back(), "show_menu_account");
+    EXPECT_EQ(engine::Analytics::Sent().back(), "show_menu_account");
 }
 
 TEST_F(AccountScreen, AnAccountWithoutCharactersTurnsIntoTheCreationScreenAtTheNextFrame) {

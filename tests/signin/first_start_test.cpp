@@ -3,12 +3,12 @@
 #include "SignInFixture.h"
 #include "engine/services/Application.h"
 #include "engine/storage/Prefs.h"
-#include "ui/AnalyticsEvents.h"
+#include "engine/services/Analytics.h"
 
 namespace {
 
 long LicenseShows() {
-    const auto& sent = AnalyticsEvents::Sent();
+    const auto& sent = engine::Analytics::Sent();
     return std::count(sent.begin(), sent.end(), "show_license");
 }
 

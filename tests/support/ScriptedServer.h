@@ -33,13 +33,8 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 inline std::filesystem::path ServerDir() {
-#ifdef TEST_SOURCE_DIR
-    // __FILE__ may be relative to the build folder (a compiler cache rewrites it so).
+    // An absolute path: a compiler cache may make __FILE__ relative to the build directory.
     return std::filesystem::path(TEST_SOURCE_DIR) / "server";
-#else
-    // tests/support/ScriptedServer.h -> tests/server
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "server";
-#endif
 }
 
 inline std::string FindOnPath(const std::string& program) {

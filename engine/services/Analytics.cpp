@@ -1,6 +1,8 @@
-#include "ui/AnalyticsEvents.h"
+#include "engine/services/Analytics.h"
 
 #include "engine/services/Log.h"
+
+namespace engine {
 
 namespace {
 
@@ -13,14 +15,16 @@ std::vector<std::string>& Events() {
 
 }  // namespace
 
-void AnalyticsEvents::CustomEvent(std::string_view name) {
-    engine::Log::Debug("analytics: {}", name);
+void Analytics::CustomEvent(std::string_view name) {
+    Log::Debug("analytics: {}", name);
     std::vector<std::string>& events = Events();
     // Only the recent events are kept: a long session must not grow without bound.
     if (events.size() >= kKept) events.erase(events.begin(), events.begin() + kKept / 2);
     events.emplace_back(name);
 }
 
-const std::vector<std::string>& AnalyticsEvents::Sent() { return Events(); }
+const std::vector<std::string>& Analytics::Sent() { return Events(); }
 
-void AnalyticsEvents::Clear() { Events().clear(); }
+void Analytics::Clear() { Events().clear(); }
+
+}  // namespace engine
