@@ -31,8 +31,9 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 inline std::filesystem::path ServerDir() {
-    // tests/support/ScriptedServer.h -> tests/server
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "server";
+    // From the build's absolute source path: a compiler cache may make __FILE__ relative to the
+    // build directory, which is not where the tests run.
+    return std::filesystem::path(TEST_SOURCE_DIR) / "server";
 }
 
 inline std::string FindOnPath(const std::string& program) {
