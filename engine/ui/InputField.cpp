@@ -20,7 +20,17 @@ void InputField::SetText(std::string_view text) {
     const std::string_view kept = FirstCharacters(text, characterLimit_);
     if (kept == text_) return;
     text_ = std::string(kept);
+    ShowPlaceholder();
     onValueChanged.Invoke(text_);
+}
+
+void InputField::SetPlaceholder(Graphic* graphic) {
+    placeholder_ = graphic;
+    ShowPlaceholder();
+}
+
+void InputField::ShowPlaceholder() {
+    if (Graphic* graphic = placeholder_.get()) graphic->SetEnabled(text_.empty());
 }
 
 void InputField::SetCharacterLimit(int limit) {

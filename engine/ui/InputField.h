@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputContentType.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -29,12 +31,19 @@ public:
     // What the field shows: the text, or one '*' per character for a password.
     std::string displayText() const;
 
+    // A graphic (usually a text child telling what to type) shown only while the text is empty.
+    Graphic* placeholder() const { return placeholder_.get(); }
+    void SetPlaceholder(Graphic* graphic);
+
     // The user replaces the text with `typed` and ends the edit: SetText, then onEndEdit.
     // Only while IsInteractable(); answers whether it happened.
     bool Enter(std::string_view typed);
 
 private:
+    void ShowPlaceholder();
+
     std::string text_;
+    Ref<Graphic> placeholder_;
     int characterLimit_ = 0;
 };
 

@@ -13,11 +13,13 @@
 #include "scene/SceneSession.h"
 #include "scene/SceneSignIn.h"
 #include "scene/SceneTexts.h"
+#include "shell/LocalizationData.h"
 #include "shell/ManagerSettings.h"
 #include "shell/ShellScene.h"
 #include "state/DefinitionLists.h"
 #include "gamestate/ManagerController.h"
 #include "gamestate/ManagerData.h"
+#include "ui/FirstStartSettings.h"
 #include "ui/ManagerCanvas.h"
 #include "world/WorldTexts.h"
 #include "world/appearance/FleshDrop.h"
@@ -84,8 +86,10 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
 
     engine::GameObject* managers = scene.CreateObject(std::string(SceneTexts::kManagers));
     auto* settings = scene.CreateObject("ManagerSettings", managers->transform())->AddComponent<ManagerSettings>();
+    LocalizationData& texts = BuildLocalization(scene, *managers);
     engine::GameObject* ui = scene.CreateObject(std::string(SceneTexts::kUi));
     auto* canvas = ui->AddComponent<ManagerCanvas>();
+    canvas->licenseAgreementAddress = FirstStartSettings::Current().licenseAgreementAddress;
     BuildConnection(scene, *managers);
     auto* data = scene.CreateObject("ManagerData", managers->transform())->AddComponent<ManagerData>();
     scene.CreateObject("ManagerController", managers->transform())->AddComponent<ManagerController>();
@@ -103,5 +107,5 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);
-    BuildShell(scene, *managers, *ui, *settings, canvas, content);
+    BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

@@ -3,6 +3,7 @@
 #include "itemcells/SlotData.h"
 #include "scene/InterfaceParts.h"
 #include "scene/InterfaceTexts.h"
+#include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"
 #include "state/AssetLookup.h"
 #include "ui/ManagerCanvas.h"
@@ -107,11 +108,12 @@ void BuildChatAndGuestForm(engine::Scene& scene, engine::GameObject* game, Manag
 
     engine::GameObject* form = Panel(scene, game, "moduleGuestRegistration", {390, 170, 500, 380}, kWindowColor, false);
     canvas.moduleGuestRegistration = form;
-    Label(scene, form, T::kTitle, {20, 310, 460, 50}, T::kGuestRegistration, 24);
-    canvas.gameGuestInputLogin = InputIn(scene, form, "gameGuestInputLogin", {40, 230, 420, 52});
-    canvas.gameGuestInputPassword = InputIn(scene, form, "gameGuestInputPassword", {40, 160, 420, 52}, true);
-    ButtonIn(scene, form, "buttonSend", {40, 40, 200, 64}, T::kSend);
-    CloseButton(scene, form, "buttonClose", {260, 40, 200, 64}, T::kCancel, form);
+    Label(scene, form, T::kTitle, {20, 310, 460, 50}, MenuLabels::kGuestRegistration, 24);
+    canvas.gameGuestInputLogin = InputIn(scene, form, "gameGuestInputLogin", {40, 230, 420, 52}, MenuLabels::kLoginHint);
+    canvas.gameGuestInputPassword =
+        InputIn(scene, form, "gameGuestInputPassword", {40, 160, 420, 52}, MenuLabels::kPasswordHint, true);
+    ButtonIn(scene, form, "buttonSend", {40, 40, 200, 64}, MenuLabels::kSend);
+    CloseButton(scene, form, "buttonClose", {260, 40, 200, 64}, MenuLabels::kCancel, form);
 }
 
 }  // namespace

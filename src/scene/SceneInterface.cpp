@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "scene/InterfaceParts.h"
 #include "scene/InterfaceTexts.h"
+#include "scene/MenuLabels.h"
 #include "scene/SceneParts.h"
 #include "scene/SceneTexts.h"
 #include "state/AssetLookup.h"
@@ -80,7 +81,7 @@ void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& ca
     engine::GameObject* creation = Screen(scene, menu, "moduleCreateCharacter", kFullScreen, false);
     canvas.moduleCreateCharacter = creation;
     canvas.createCharacterInputName = ui_builder::InputIn(scene, creation, "createCharacterInputName",
-                                                          {440, 120, 400, 56});
+                                                          {440, 120, 400, 56}, MenuLabels::kCharacterName);
     engine::GameObject* preview = Element(scene, creation, "createCharacterDemoCharacter", {490, 200, 300, 380});
     auto* look = preview->AddComponent<FleshDrop>();
     if (!data.skins.empty()) look->textureBody = data.skins.front();
@@ -91,7 +92,7 @@ void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& ca
     engine::GameObject* guest = Screen(scene, menu, "moduleGuestEntrace", {390, 210, 500, 300}, false);
     canvas.moduleGuestEntrace = guest;
     engine::Ref<ManagerData> manager(&data);
-    ButtonWithLabel(scene, guest, "buttonConfirm", {40, 30, 190, 56}, SceneTexts::kConfirmLabel)
+    ui_builder::ButtonIn(scene, guest, "buttonConfirm", {40, 30, 190, 56}, MenuLabels::kContinue)
         ->onClick.AddListener([manager] {
         if (manager) manager->LocalGuestEntrace();
     });

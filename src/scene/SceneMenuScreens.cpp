@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "scene/InterfaceParts.h"
 #include "scene/InterfaceTexts.h"
+#include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"
 #include "shell/ManagerSettings.h"
 #include "gamestate/ManagerData.h"
@@ -15,6 +16,7 @@ using namespace ui_builder;
 namespace {
 
 using T = InterfaceTexts;
+using M = MenuLabels;
 
 void OnLanguage(engine::Button* button, void (ManagerSettings::*choose)()) {
     button->onClick.AddListener([choose] {
@@ -28,12 +30,14 @@ void BuildSignIn(engine::Scene& scene, ManagerCanvas& canvas) {
 
     engine::GameObject* panel = canvas.panelAuthorization.get();
     if (!panel) return;
-    canvas.menuInputLogin = InputIn(scene, panel, "menuInputLogin", {20, 350, 360, 52});
-    canvas.menuInputPassword = InputIn(scene, panel, "menuInputPassword", {20, 284, 360, 52}, true);
-    canvas.menuToggleRememberMe = ToggleIn(scene, panel, "menuToggleRememberMe", {20, 238, 360, 36}, T::kRememberMe);
-    ButtonIn(scene, panel, "buttonSignIn", {20, 172, 170, 56}, T::kSignIn);
-    ButtonIn(scene, panel, "buttonRegistration", {210, 172, 170, 56}, T::kRegister);
-    ButtonIn(scene, panel, "buttonGuest", {20, 106, 360, 56}, T::kGuest);
+    Label(scene, panel, "labelLogin", {20, 350, 110, 52}, M::kLogin);
+    canvas.menuInputLogin = InputIn(scene, panel, "menuInputLogin", {130, 350, 250, 52}, M::kLoginHint);
+    Label(scene, panel, "labelPassword", {20, 284, 110, 52}, M::kPassword);
+    canvas.menuInputPassword = InputIn(scene, panel, "menuInputPassword", {130, 284, 250, 52}, M::kPasswordHint, true);
+    canvas.menuToggleRememberMe = ToggleIn(scene, panel, "menuToggleRememberMe", {20, 238, 360, 36}, M::kRememberMe);
+    ButtonIn(scene, panel, "buttonSignIn", {20, 172, 170, 56}, M::kSignIn);
+    ButtonIn(scene, panel, "buttonRegistration", {210, 172, 170, 56}, M::kRegister);
+    ButtonIn(scene, panel, "buttonGuest", {20, 106, 360, 56}, M::kGuest);
 
     // The chosen server: its name as the button's label, with an online and an offline mark.
     engine::GameObject* server = Element(scene, panel, "buttonSelectedServer", {20, 20, 360, 64});
@@ -48,26 +52,26 @@ void BuildSignIn(engine::Scene& scene, ManagerCanvas& canvas) {
     canvas.buttonSelectedServerStatusOff = off->gameObject();
 
     if (engine::GameObject* servers = canvas.panelSelectServer.get())
-        Label(scene, servers, T::kTitle, {20, 500, 460, 44}, T::kServers, 26);
+        Label(scene, servers, T::kTitle, {20, 500, 460, 44}, M::kServers, 26);
 }
 
 void BuildFirstStart(engine::Scene& scene, ManagerCanvas& canvas) {
     if (engine::GameObject* language = canvas.moduleSystemLanguage.get()) {
-        Label(scene, language, T::kTitle, {340, 540, 600, 60}, T::kChooseLanguage, 32);
+        Label(scene, language, T::kTitle, {340, 540, 600, 60}, M::kChooseLanguage, 32);
         OnLanguage(ButtonIn(scene, language, "buttonLanguageRu", {490, 420, 300, 64}, T::kRussian),
                    &ManagerSettings::SelectLanguageRU);
         OnLanguage(ButtonIn(scene, language, "buttonLanguageEn", {490, 340, 300, 64}, T::kEnglish),
                    &ManagerSettings::SelectLanguageEN);
         OnLanguage(ButtonIn(scene, language, "buttonLanguagePt", {490, 260, 300, 64}, T::kPortuguese),
                    &ManagerSettings::SelectLanguagePT);
-        ButtonIn(scene, language, "buttonContinue", {490, 120, 300, 64}, T::kContinue);
+        ButtonIn(scene, language, "buttonContinue", {490, 120, 300, 64}, M::kContinue);
     }
     if (engine::GameObject* terms = canvas.moduleSystemLicenseAgreement.get()) {
-        Label(scene, terms, T::kTitle, {340, 560, 600, 60}, T::kTerms, 32);
-        Label(scene, terms, T::kBody, {240, 260, 800, 260}, T::kTermsText, 20);
-        ButtonIn(scene, terms, "buttonAccept", {240, 120, 240, 64}, T::kAccept);
-        ButtonIn(scene, terms, "buttonRead", {520, 120, 240, 64}, T::kRead);
-        ButtonIn(scene, terms, "buttonDecline", {800, 120, 240, 64}, T::kDecline);
+        Label(scene, terms, T::kTitle, {340, 560, 600, 60}, M::kTerms, 32);
+        Label(scene, terms, T::kBody, {240, 260, 800, 260}, M::kTermsText, 20);
+        ButtonIn(scene, terms, "buttonAccept", {240, 120, 240, 64}, M::kAccept);
+        ButtonIn(scene, terms, "buttonRead", {520, 120, 240, 64}, M::kRead);
+        ButtonIn(scene, terms, "buttonDecline", {800, 120, 240, 64}, M::kDecline);
     }
 }
 
@@ -85,14 +89,14 @@ void BuildAccount(engine::Scene& scene, ManagerCanvas& canvas, const ManagerData
     if (engine::GameObject* account = canvas.moduleMenuAccount.get()) {
         canvas.menuCharacterDemoCharacter =
             Preview(scene, account, "menuCharacterDemoCharacter", {490, 140, 300, 460}, data);
-        canvas.startButton = ButtonIn(scene, account, "startButton", {900, 60, 320, 80}, T::kStart);
-        ButtonIn(scene, account, "buttonBack", {40, 40, 200, 56}, T::kBack);
+        canvas.startButton = ButtonIn(scene, account, "startButton", {900, 60, 320, 80}, M::kStart);
+        ButtonIn(scene, account, "buttonBack", {40, 40, 200, 56}, M::kBack);
     }
     if (engine::GameObject* creation = canvas.moduleCreateCharacter.get()) {
-        Label(scene, creation, T::kTitle, {340, 630, 600, 60}, T::kNewCharacter, 32);
-        ButtonIn(scene, creation, "buttonCreate", {900, 60, 320, 80}, T::kCreate);
+        Label(scene, creation, T::kTitle, {340, 630, 600, 60}, M::kNewCharacter, 32);
+        ButtonIn(scene, creation, "buttonCreate", {900, 60, 320, 80}, M::kCreate);
         engine::Ref<ManagerCanvas> controller(&canvas);
-        ButtonIn(scene, creation, "buttonBack", {40, 40, 200, 56}, T::kBack)->onClick.AddListener([controller] {
+        ButtonIn(scene, creation, "buttonBack", {40, 40, 200, 56}, M::kBack)->onClick.AddListener([controller] {
             if (ManagerCanvas* c = controller.get()) c->LeaveCharacterCreation();
         });
     }
@@ -100,13 +104,15 @@ void BuildAccount(engine::Scene& scene, ManagerCanvas& canvas, const ManagerData
 
 void BuildGuestWarnings(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& canvas) {
     if (engine::GameObject* guest = canvas.moduleGuestEntrace.get()) {
-        Label(scene, guest, T::kBody, {20, 110, 460, 170}, T::kGuestWarning, 20);
-        CloseButton(scene, guest, "buttonCancel", {270, 30, 190, 56}, T::kCancel, guest);
+        Label(scene, guest, T::kBody, {20, 170, 460, 110}, M::kGuestWarning, 20);
+        // Instead of the guest entry, the typed account may sign in here (the warning sign-in).
+        ButtonIn(scene, guest, "buttonWarningSignIn", {155, 100, 190, 56}, M::kSignIn);
+        CloseButton(scene, guest, "buttonCancel", {270, 30, 190, 56}, M::kCancel, guest);
     }
     engine::GameObject* warning = Panel(scene, menu, "moduleWarningEntrace", {390, 210, 500, 300}, kWindowColor, false);
     canvas.moduleWarningEntrace = warning;
-    Label(scene, warning, T::kBody, {20, 110, 460, 170}, T::kGuestDeviceWarning, 20);
-    CloseButton(scene, warning, "buttonClose", {155, 30, 190, 56}, T::kOk, warning);
+    Label(scene, warning, T::kBody, {20, 110, 460, 170}, M::kGuestDeviceWarning, 20);
+    CloseButton(scene, warning, "buttonClose", {155, 30, 190, 56}, M::kClose, warning);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
-#include "scene/InterfaceTexts.h"
+#include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
@@ -40,7 +40,7 @@ void BindSignInScreens(engine::Scene& scene, ManagerCanvas& canvas) {
     // Leaving the server list without a choice keeps the chosen server.
     if (engine::GameObject* servers = canvas.panelSelectServer.get()) {
         const engine::Ref<ManagerCanvas> controller(&canvas);
-        ui_builder::ButtonIn(scene, servers, "buttonBack", {20, 20, 200, 56}, InterfaceTexts::kBack)
+        ui_builder::ButtonIn(scene, servers, "buttonBack", {20, 20, 200, 56}, MenuLabels::kBack)
             ->onClick.AddListener([controller] {
                 if (ManagerCanvas* c = controller.get()) c->ClosePanelSelectServer();
             });
@@ -61,6 +61,8 @@ void BindSignInScreens(engine::Scene& scene, ManagerCanvas& canvas) {
     Bind(canvas, canvas.panelAuthorization, "buttonSignIn", [](ManagerCanvas& c) { c.SendAuthorization(); });
     Bind(canvas, canvas.panelAuthorization, "buttonRegistration", [](ManagerCanvas& c) { c.SendRegistration(); });
     Bind(canvas, canvas.panelAuthorization, "buttonGuest", [](ManagerCanvas& c) { c.GuestModule(); });
+    Bind(canvas, canvas.moduleGuestEntrace, "buttonWarningSignIn",
+         [](ManagerCanvas& c) { c.ShowModuleWarningAuthorization(); });
     Bind(canvas, canvas.panelAuthorization, "buttonSelectedServer",
          [](ManagerCanvas& c) { c.ShowPanelSelectServer(); });
 

@@ -36,8 +36,7 @@ struct SceneTexts {
     static constexpr int kCharacterSlots = 3;
     static constexpr std::string_view kEmptySlotLabel = "+";
 
-    // Labels of the confirm and close buttons.
-    static constexpr std::string_view kConfirmLabel = "OK";
+    // Label of the close buttons.
     static constexpr std::string_view kCloseLabel = "X";
 
     // The quest row template's own texts (kept for quests it cannot name).

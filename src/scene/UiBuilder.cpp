@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "itemcells/SlotData.h"
+#include "engine/services/Log.h"
 #include "scene/InterfaceTexts.h"
+#include "shell/LocalizationData.h"
 #include "state/AssetLookup.h"
 #include "ui/RowStack.h"
 
@@ -27,6 +29,15 @@ engine::Button* MakeButton(engine::GameObject* object, std::string_view caption,
     Label(scene, object, InterfaceTexts::kCaption, {0, 0, ReferenceSize(*object).x, ReferenceSize(*object).y}, caption);
     return button;
 }
+
+// The caption child of a button or toggle.
+engine::Text* CaptionOf(const engine::Component& widget) {
+    const engine::Transform* caption = widget.transform()->Find(InterfaceTexts::kCaption);
+    return caption ? caption->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+// What an input field shows while it is empty: darker than the typed text would be on the field.
+constexpr engine::Color kPlaceholderColor{0.45f, 0.45f, 0.48f, 1.0f};
 
 }  // namespace
 
@@ -124,6 +135,49 @@ engine::Button* CloseButton(engine::Scene& scene, engine::GameObject* parent, st
     button->onClick.AddListener([closes] {
         if (engine::GameObject* object = closes.get()) object->SetActive(false);
     });
+    return button;
+}
+
+engine::Text* Localized(engine::Text* text, const ShellLabel& label) {
+    if (LocalizationData* texts = LocalizationData::instance.get()) return texts->Register(text, label);
+    engine::Log::Warn("interface: no localization to register \"{}\" with", label.en);
+    if (text) text->text = std::string(label.ru);
+    return text;
+}
+
+engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                    const ShellLabel& text, int fontSize) {
+    return Localized(Label(scene, parent, name, box, std::string_view(), fontSize), text);
+}
+
+engine::Button* ButtonIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                         const ShellLabel& caption, bool shown) {
+    engine::Button* button = ButtonIn(scene, parent, name, box, std::string_view(), shown);
+    Localized(CaptionOf(*button), caption);
+    return button;
+}
+
+engine::InputField* InputIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            const ShellLabel& placeholder, bool password) {
+    engine::InputField* field = InputIn(scene, parent, name, box, password);
+    engine::Text* hint = Label(scene, field->gameObject(), InterfaceTexts::kPlaceholder,
+                               {8, 0, box.width - 16, box.height}, placeholder);
+    hint->color = kPlaceholderColor;
+    field->SetPlaceholder(hint);
+    return field;
+}
+
+engine::Toggle* ToggleIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                         const ShellLabel& caption) {
+    engine::Toggle* toggle = ToggleIn(scene, parent, name, box, std::string_view());
+    Localized(CaptionOf(*toggle), caption);
+    return toggle;
+}
+
+engine::Button* CloseButton(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            const ShellLabel& caption, engine::GameObject* target) {
+    engine::Button* button = CloseButton(scene, parent, name, box, std::string_view(), target);
+    Localized(CaptionOf(*button), caption);
     return button;
 }
 

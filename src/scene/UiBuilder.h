@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "shell/Localization.h"
 #include "state/Enumerations.h"
 
 class SlotData;
@@ -67,6 +68,21 @@ engine::Slider* SliderIn(engine::Scene& scene, engine::GameObject* parent, std::
 // A button that hides `target` (a dismiss control).
 engine::Button* CloseButton(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
                             std::string_view caption, engine::GameObject* target);
+
+// The same widgets with their texts registered with the localization, so that they follow the
+// language: the label, the caption of a button or toggle, the placeholder of an input field (a
+// child "placeholder" shown while the field is empty).
+engine::Text* Localized(engine::Text* text, const ShellLabel& label);
+engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                    const ShellLabel& text, int fontSize = 18);
+engine::Button* ButtonIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                         const ShellLabel& caption, bool shown = true);
+engine::InputField* InputIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            const ShellLabel& placeholder, bool password = false);
+engine::Toggle* ToggleIn(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                         const ShellLabel& caption);
+engine::Button* CloseButton(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
+                            const ShellLabel& caption, engine::GameObject* target);
 
 // An item cell: an image showing `emptyLook`, its label as the first child, a SlotData of `kind`
 // with `slotIndex` and its own empty look, and a button that takes the taps.

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "state/ConfigRefs.h"
+
+// An interface text in the three languages the interface switches between.
+struct ShellLabel {
+    std::string_view ru, en, pt;
+};
 
 // One registered interface text with its Russian, English and Portuguese translations.
 struct Localization {

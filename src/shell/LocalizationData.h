@@ -23,4 +23,8 @@ public:
     // Sets every registered text that still exists to its column for ManagerSettings.language;
     // a language without a column (fr, cn, es, de) changes nothing.
     void ChangeLanguage();
+
+    // Registers `text` with its three translations and shows the one of the language held now
+    // (Russian while that language has no column). Answers `text`.
+    engine::Text* Register(engine::Text* text, const ShellLabel& label);
 };

@@ -67,12 +67,10 @@ public:
         return label;
     }
 
-    // A text registered with the localization in its three languages; it starts in Russian.
+    // A text registered with the localization in its three languages.
     engine::Text* Registered(engine::GameObject* parent, std::string_view name, engine::Vector2 at,
                              engine::Vector2 size, const ShellLabel& label) {
-        engine::Text* text = Text(parent, name, at, size, label.ru);
-        texts_.ObjectsLocalization.push_back({text, std::string(label.ru), std::string(label.en), std::string(label.pt)});
-        return text;
+        return texts_.Register(Text(parent, name, at, size, ""), label);
     }
 
     // A button with an image and its label as the first child.
@@ -271,9 +269,12 @@ void BuildDiagnostics(engine::Scene& scene, Builder& b, engine::GameObject& ui) 
 
 }  // namespace
 
+LocalizationData& BuildLocalization(engine::Scene& scene, engine::GameObject& managers) {
+    return *scene.CreateObject("LocalizationData", managers.transform())->AddComponent<LocalizationData>();
+}
+
 void BuildShell(engine::Scene& scene, engine::GameObject& managers, engine::GameObject& ui, ManagerSettings& settings,
-                ManagerCanvas* canvas, const ContentPack& content) {
-    auto* texts = scene.CreateObject("LocalizationData", managers.transform())->AddComponent<LocalizationData>();
+                LocalizationData& texts, ManagerCanvas* canvas, const ContentPack& content) {
     BuildSound(scene, managers, content);
     scene.CreateObject("ManagerNotification", managers.transform())->AddComponent<ManagerNotification>();
     scene.CreateObject("ManagerEducation", managers.transform())->AddComponent<ManagerEducation>();
@@ -286,7 +287,7 @@ void BuildShell(engine::Scene& scene, engine::GameObject& managers, engine::Game
     settings.unpressedSprite = SpriteNamed(std::string(kUnpressedSprite));
     BuildSun(scene, settings);
 
-    Builder b(scene, *texts);
+    Builder b(scene, texts);
     BuildSettingsWindow(scene, b, ui, settings);
     BuildOpenButtons(b, canvas, settings);
     BuildDiagnostics(scene, b, ui);

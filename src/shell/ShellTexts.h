@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "shell/Localization.h"
+
 // The prefixes of the diagnostics overlay.
 struct DiagnosticsTexts {
     static constexpr std::string_view kDevice = "CON: ";
@@ -13,11 +15,6 @@ struct DiagnosticsTexts {
     static constexpr std::string_view kFrames = "Update Frames: ";
     static constexpr std::string_view kMin = "min: ";
     static constexpr std::string_view kMax = "max: ";
-};
-
-// An interface text in the three languages the interface switches between.
-struct ShellLabel {
-    std::string_view ru, en, pt;
 };
 
 // The settings window's registered texts.

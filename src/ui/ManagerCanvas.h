@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "state/Coin.h"
 #include "state/Item.h"
+#include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
 
 class InteractiveBar;
@@ -178,6 +179,8 @@ public:
     engine::Ref<engine::Text> dailyRewardsText;
     // First start.
     engine::Ref<engine::GameObject> moduleSystemLanguage, moduleSystemLicenseAgreement;
+    // The terms-of-use page, from the first-start settings.
+    std::string licenseAgreementAddress = std::string(FirstStartSettings::kDefaultLicenseAgreementAddress);
     // The market window with its six tab panels.
     engine::Ref<engine::GameObject> moduleMarket, panelBuyRuby, panelBuyPromotion, panelBuyResource, panelBuyPremium,
         panelBuyGold, panelReward;

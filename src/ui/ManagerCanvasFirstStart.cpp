@@ -40,7 +40,7 @@ void ManagerCanvas::SystemLicenceAgreementFalse() {
 
 void ManagerCanvas::SystemLicenceAgreementRead() {
     engine::Analytics::CustomEvent(SignInTexts::kReadLicense);
-    engine::Application::OpenURL(std::string(SignInTexts::kLicenseAgreementAddress));
+    engine::Application::OpenURL(licenseAgreementAddress);
 }
 
 void ManagerCanvas::ShowPanelSelectServer() {

@@ -29,8 +29,6 @@ struct SignInTexts {
     static constexpr std::string_view kShowMenuAccount = "show_menu_account";
 
     static constexpr std::string_view kLicenseFalse = "false";
-    // Where the terms of use are read on the web (a setting).
-    static constexpr std::string_view kLicenseAgreementAddress = "https://survival-client.example/terms";
 
     // Limits of the typed texts, inclusive.
     static constexpr size_t kLoginMin = 6, kLoginMax = 50;

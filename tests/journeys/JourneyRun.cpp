@@ -30,3 +30,11 @@ nlohmann::json Journey::AnswerTo(const std::string& prefix) const {
         if (commands[i].rfind(prefix, 0) == 0) return answers[i];
     return nlohmann::json();
 }
+
+std::vector<std::string> Journey::TextsOf(const std::string& path) const {
+    std::vector<std::string> texts;
+    const std::string command = "text " + path;
+    for (size_t i = 0; i < commands.size() && i < answers.size(); ++i)
+        if (commands[i] == command) texts.push_back(answers[i].value("text", ""));
+    return texts;
+}

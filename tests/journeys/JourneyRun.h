@@ -22,4 +22,6 @@ struct Journey {
     std::string FirstFailure() const;
     // The answer to the first command that begins with `prefix`.
     nlohmann::json AnswerTo(const std::string& prefix) const;
+    // The texts answered to every "text PATH" command, in order.
+    std::vector<std::string> TextsOf(const std::string& path) const;
 };

@@ -17,6 +17,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
+const std::string kSignInCaption = "/UI/canvasMenu/panelAuthorization/buttonSignIn/label";
+const std::string kLoginHint = "/UI/canvasMenu/panelAuthorization/menuInputLogin/placeholder";
 
 // Leaves the data directory as earlier runs of the client would have.
 void Seed(const std::string& dataDir, const std::map<std::string, std::string>& texts, const std::string& password) {
@@ -76,6 +78,7 @@ TEST_F(Journeys, FirstStartChoosesLanguageTermsAndServerThenSignsInAndCreatesACh
 
     const Journey j = Journey::Run(Args(Address(*auth), true),
                                    {"until moduleSystemLanguage shown 5",
+                                    "text " + kSignInCaption,
                                     "tap buttonLanguageEn",
                                     "tap buttonContinue",
                                     "until moduleSystemLicenseAgreement shown 2",
@@ -84,6 +87,19 @@ TEST_F(Journeys, FirstStartChoosesLanguageTermsAndServerThenSignsInAndCreatesACh
                                     "until button_server_data shown 10",
                                     "tap button_server_data",
                                     "until panelAuthorization shown 2",
+                                    "text " + kSignInCaption,
+                                    "text " + kLoginHint,
+                                    // Portuguese from the settings window, over the sign-in screen.
+                                    "tap buttonSettingsMenu",
+                                    "tap tabLanguage",
+                                    "tap buttonLanguagePT",
+                                    "tap buttonCloseSettings",
+                                    "text " + kSignInCaption,
+                                    "text " + kLoginHint,
+                                    "tap buttonSettingsMenu",
+                                    "tap buttonLanguageEN",
+                                    "tap buttonCloseSettings",
+                                    "text " + kSignInCaption,
                                     "type menuInputLogin walker1",
                                     "type menuInputPassword secret1",
                                     "tap buttonSignIn",
@@ -96,6 +112,9 @@ TEST_F(Journeys, FirstStartChoosesLanguageTermsAndServerThenSignsInAndCreatesACh
                                     "prefs"},
                                    dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_EQ(j.TextsOf(kSignInCaption), (std::vector<std::string>{"Войти", "Sign in", "Entrar", "Sign in"}))
+        << "Russian until a language is chosen, then each choice at once";
+    EXPECT_EQ(j.TextsOf(kLoginHint), (std::vector<std::string>{"Enter your login", "Digite seu usuário"}));
     EXPECT_TRUE(j.AnswerTo("shown moduleMenuAccount")["shown"].get<bool>());
     const auto prefs = j.AnswerTo("prefs")["prefs"];
     EXPECT_EQ(prefs["local_data_license"]["value"], "true");

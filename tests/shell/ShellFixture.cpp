@@ -43,7 +43,8 @@ void ShellTest::Build(bool soundOn) {
     auto* manager = scene->CreateObject("ManagerSettings", managers->transform())->AddComponent<ManagerSettings>();
     manager->globalSound = soundOn;
     engine::GameObject* ui = scene->CreateObject("UI");
-    BuildShell(*scene, *managers, *ui, *manager, nullptr, content);
+    LocalizationData& texts = BuildLocalization(*scene, *managers);
+    BuildShell(*scene, *managers, *ui, *manager, texts, nullptr, content);
 }
 
 engine::GameObject* ShellTest::Named(const std::string& name) const {

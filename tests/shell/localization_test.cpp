@@ -3,6 +3,8 @@
 
 #include "ShellFixture.h"
 #include "engine/core/Destroy.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/storage/Prefs.h"
 
 namespace {
@@ -82,4 +84,62 @@ TEST_F(ShellTest, TheTextsTakeTheLanguageHeldAtStart) {
     Frame();
     for (const Localization& entry : texts().ObjectsLocalization) EXPECT_EQ(entry.ObjFromSwitchText->text, entry.EN);
     EXPECT_FALSE(engine::Prefs::HasKey("settings_language"));  // applying is not choosing
+}
+
+TEST_F(LocalizationTest, TheSettingsWindowSpeaksTheChosenLanguage) {
+    struct Case {
+        std::string path;  // under moduleSettings
+        std::string ru, en, pt;
+    };
+    const Case cases[] = {
+        {"title", "Настройки", "Settings", "Configurações"},
+        {"tabSettings/label", "Настройки", "Settings", "Configurações"},
+        {"tabLanguage/label", "Язык", "Language", "Idioma"},
+        {"buttonProfile/label", "Профиль", "Profile", "Perfil"},
+        {"tabFAQ/label", "Вопросы", "FAQ", "Perguntas"},
+        {"panelSettings/rowGraphic/title", "Графика", "Graphics", "Gráficos"},
+        {"panelSettings/rowGraphic/buttonGraphicLow/label", "Низкая", "Low", "Baixa"},
+        {"panelSettings/rowProps/buttonPropsMany/label", "Много", "Many", "Muitos"},
+        {"panelSettings/rowSound/title", "Звук", "Sound", "Som"},
+        {"panelSettings/rowSound/buttonSoundOff/label", "Выкл", "Off", "Desligado"},
+        {"panelSettings/rowFPS/buttonFPS144/label", "144", "144", "144"},
+        {"panelLanguage/buttonLanguagePT/label", "Português", "Português", "Português"},
+    };
+    const std::vector<std::pair<void (ManagerSettings::*)(), std::string Case::*>> steps = {
+        {nullptr, &Case::ru},
+        {&ManagerSettings::SelectLanguageEN, &Case::en},
+        {&ManagerSettings::SelectLanguagePT, &Case::pt},
+        {&ManagerSettings::SelectLanguageRU, &Case::ru},
+    };
+    engine::GameObject* window = Named("moduleSettings");
+    ASSERT_NE(window, nullptr);
+    for (const auto& [select, column] : steps) {
+        if (select) (settings().*select)();
+        for (const Case& c : cases) {
+            const engine::Transform* found = window->transform()->Find(c.path);
+            ASSERT_NE(found, nullptr) << c.path;
+            const auto* text = found->gameObject()->GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr) << c.path;
+            EXPECT_EQ(text->text, c.*column) << c.path;
+        }
+    }
+}
+
+TEST_F(LocalizationTest, ARegisteredTextShowsTheLanguageHeldWhenItIsRegistered) {
+    engine::GameObject* holder = scene->CreateObject("late");
+    auto* russian = holder->AddComponent<engine::Text>();
+    texts().Register(russian, {"Да", "Yes", "Sim"});
+    EXPECT_EQ(russian->text, "Да");
+    settings().SelectLanguagePT();
+    auto* portuguese = scene->CreateObject("later")->AddComponent<engine::Text>();
+    texts().Register(portuguese, {"Да", "Yes", "Sim"});
+    EXPECT_EQ(portuguese->text, "Sim");
+    settings().language = Language::fr;
+    auto* french = scene->CreateObject("latest")->AddComponent<engine::Text>();
+    texts().Register(french, {"Да", "Yes", "Sim"});
+    EXPECT_EQ(french->text, "Да") << "a language without a column starts the text in Russian";
+    settings().SelectLanguageEN();
+    EXPECT_EQ(russian->text, "Yes");
+    EXPECT_EQ(portuguese->text, "Yes");
+    EXPECT_EQ(french->text, "Yes");
 }

@@ -3,6 +3,9 @@
 #include "DefaultContent.h"
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/services/Application.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
@@ -67,4 +70,52 @@ size_t SignInTest::ButtonSounds() const {
 bool SignInTest::Shown(const engine::Ref<engine::GameObject>& object) const {
     const engine::GameObject* o = object.get();
     return o && o->activeInHierarchy();
+}
+
+namespace {
+
+engine::GameObject* ObjectAt(const engine::Scene& scene, const std::string& path) {
+    for (engine::Transform* root : scene.roots()) {
+        const std::string& name = root->gameObject()->name;
+        if (path == name) return root->gameObject();
+        if (path.rfind(name + "/", 0) == 0)
+            if (engine::Transform* found = root->Find(path.substr(name.size() + 1))) return found->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string SignInTest::TextAt(const std::string& path) const {
+    const engine::GameObject* object = ObjectAt(*scene, path);
+    const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    if (!text) {
+        ADD_FAILURE() << "no text at " << path;
+        return "";
+    }
+    return text->text;
+}
+
+void SignInTest::ExpectLabels(const std::vector<LabelCase>& cases) const {
+    struct Step {
+        const char* name;
+        void (ManagerSettings::*choose)();
+        std::string LabelCase::*column;
+    };
+    const Step steps[] = {{"at start", nullptr, &LabelCase::ru},
+                          {"English", &ManagerSettings::SelectLanguageEN, &LabelCase::en},
+                          {"Portuguese", &ManagerSettings::SelectLanguagePT, &LabelCase::pt},
+                          {"Russian", &ManagerSettings::SelectLanguageRU, &LabelCase::ru}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.choose) (ManagerSettings::instance.get()->*step.choose)();
+        for (const LabelCase& c : cases) EXPECT_EQ(TextAt(c.path), c.*step.column) << c.path;
+    }
+}
+
+void SignInTest::Tap(const std::string& path) const {
+    engine::GameObject* object = ObjectAt(*scene, path);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    ASSERT_NE(button, nullptr) << "no button at " << path;
+    EXPECT_TRUE(button->Click()) << path << " did not take the click";
 }

@@ -38,6 +38,12 @@ public:
     }
 };
 
+// A widget's text in each language the interface switches between.
+struct LabelCase {
+    std::string path;  // from the scene root
+    std::string ru, en, pt;
+};
+
 // The game scene over a fresh data directory, its connection replaced by `link`. Preferences and
 // credentials may be seeded before Start().
 class SignInTest : public ::testing::Test {
@@ -61,6 +67,13 @@ protected:
     // Button sounds played on the interface channel (channel 0).
     size_t ButtonSounds() const;
     bool Shown(const engine::Ref<engine::GameObject>& object) const;
+    // The text of the widget at `path` from the scene root, inactive ones included.
+    std::string TextAt(const std::string& path) const;
+    // Checks every case as the scene starts (no language chosen yet), then after choosing English,
+    // Portuguese and Russian in turn as the language buttons do.
+    void ExpectLabels(const std::vector<LabelCase>& cases) const;
+    // Clicks the button at `path` from the scene root as a user would.
+    void Tap(const std::string& path) const;
 
     ManagerData& data() const { return *ManagerData::instance; }
     ManagerCanvas& canvas() const { return *ManagerCanvas::instance; }

@@ -220,3 +220,29 @@ TEST_F(CharacterCreation, OfflineOrAsAGuestTheCharacterIsCreatedHere) {
     EXPECT_TRUE(link->sent.empty());
     EXPECT_TRUE(Shown(canvas().moduleMenuAccount));
 }
+
+TEST_F(AccountScreen, TheAccountAndCreationScreensSpeakTheChosenLanguage) {
+    const std::string account = "UI/canvasMenu/moduleMenuAccount/";
+    const std::string creation = "UI/canvasMenu/moduleCreateCharacter/";
+    ExpectLabels({
+        {account + "startButton/label", "Играть", "Start", "Jogar"},
+        {account + "buttonBack/label", "Назад", "Back", "Voltar"},
+        // The slot that cannot hold a character is known by its label, in every language.
+        {account + "panelSelectCharacter/slot3/label", "add a slot", "add a slot", "add a slot"},
+        {account + "panelSelectCharacter/slot0/label", "+", "+", "+"},
+        {creation + "title", "Новый персонаж", "New character", "Novo personagem"},
+        {creation + "createCharacterInputName/placeholder", "Имя персонажа", "Character name", "Nome do personagem"},
+        {creation + "buttonCreate/label", "Создать", "Create", "Criar"},
+        {creation + "buttonBack/label", "Назад", "Back", "Voltar"},
+    });
+}
+
+TEST_F(AccountScreen, ALanguageSwitchKeepsTheCharactersNamesOnTheSlots) {
+    AddCharacter("Alpha");
+    canvas().SelectModuleMenuAccount();
+    ManagerSettings::instance->SelectLanguagePT();
+    ManagerSettings::instance->SelectLanguageEN();
+    EXPECT_EQ(Label(canvas().menuCharacterButtons[0]), "Alpha");
+    EXPECT_EQ(Label(canvas().menuCharacterButtons[1]), "+");
+    EXPECT_EQ(TextAt("UI/canvasMenu/moduleMenuAccount/startButton/label"), "Start");
+}

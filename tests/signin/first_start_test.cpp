@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "FakeOpener.h"
 #include "SignInFixture.h"
+#include "TempDir.h"
 #include "engine/services/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "ui/FirstStartSettings.h"
 
 namespace {
 
@@ -82,4 +85,64 @@ TEST_F(FirstStart, TheServerListOpensOverTheSignInPanelAndTheChoiceShowsItsMark)
         EXPECT_TRUE(canvas().panelAuthorization->activeSelf());
         EXPECT_TRUE(canvas().panelGameName->activeSelf());
     }
+}
+
+TEST_F(FirstStart, TheLanguageTermsAndServerScreensSpeakTheChosenLanguage) {
+    const std::string menu = "UI/canvasMenu/";
+    const std::string language = menu + "moduleSystemLanguage/";
+    const std::string terms = menu + "moduleSystemLicenseAgreement/";
+    ExpectLabels({
+        {language + "title", "Выберите язык", "Choose a language", "Escolha o idioma"},
+        {language + "buttonContinue/label", "Продолжить", "Continue", "Continuar"},
+        // Each language is named in its own words whatever the interface speaks.
+        {language + "buttonLanguageRu/label", "Русский", "Русский", "Русский"},
+        {language + "buttonLanguageEn/label", "English", "English", "English"},
+        {language + "buttonLanguagePt/label", "Português", "Português", "Português"},
+        // The settings button over the language screen speaks as the screen does, before any choice too.
+        {menu + "buttonSettingsMenu/label", "Настройки", "Settings", "Configurações"},
+        {terms + "title", "Условия использования", "Terms of use", "Termos de uso"},
+        {terms + "text", "Примите условия использования, чтобы играть.", "Accept the terms of use to play.",
+         "Aceite os termos de uso para jogar."},
+        {terms + "buttonAccept/label", "Принять", "Accept", "Aceitar"},
+        {terms + "buttonRead/label", "Читать", "Read", "Ler"},
+        {terms + "buttonDecline/label", "Отклонить", "Decline", "Recusar"},
+        {menu + "panelSelectServer/title", "Серверы", "Servers", "Servidores"},
+        {menu + "panelSelectServer/buttonBack/label", "Назад", "Back", "Voltar"},
+    });
+}
+
+TEST_F(FirstStart, TheLanguageButtonsOfTheScreenReTextItAtOnce) {
+    const std::string title = "UI/canvasMenu/moduleSystemLanguage/title";
+    Tap("UI/canvasMenu/moduleSystemLanguage/buttonLanguagePt");
+    EXPECT_EQ(TextAt(title), "Escolha o idioma");
+    Tap("UI/canvasMenu/moduleSystemLanguage/buttonLanguageEn");
+    EXPECT_EQ(TextAt(title), "Choose a language");
+    EXPECT_EQ(TextAt("UI/canvasMenu/panelAuthorization/buttonSignIn/label"), "Sign in") << "hidden screens too";
+    EXPECT_EQ(engine::Prefs::GetString("settings_language"), "en");
+}
+
+class TermsPage : public SignInTest {
+protected:
+    ~TermsPage() override { FirstStartSettings::Current() = FirstStartSettings(); }
+    // Reads the terms as the button does and answers what the web opener was given.
+    std::string ReadTheTerms() {
+        TempDir bin;
+        const std::string out = bin.file("opened.txt");
+        WriteOpener(bin.file("xdg-open"), out);
+        PathScope path(bin.str());
+        canvas().SystemLicenceAgreementRead();
+        return ReadWhenWritten(out);
+    }
+};
+
+TEST_F(TermsPage, TheTermsOpenTheDefaultPageUnlessTheSettingNamesAnother) {
+    Start();
+    EXPECT_EQ(ReadTheTerms(), "1\nhttps://survival-client.example/terms\ndone\n");
+
+    scene.reset();
+    FirstStartSettings::Current().licenseAgreementAddress = "https://terms.example/v2?lang=pt";
+    Start();
+    EXPECT_EQ(ReadTheTerms(), "1\nhttps://terms.example/v2?lang=pt\ndone\n");
+    const auto& sent = engine::Analytics::Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "read_license"), 2);
 }

@@ -68,3 +68,14 @@ TEST_F(GuestRegistration, TheFormToggles) {
     canvas().ShowModuleGuestRegistration();
     EXPECT_FALSE(canvas().moduleGuestRegistration->activeSelf());
 }
+
+TEST_F(GuestRegistration, TheFormSpeaksTheChosenLanguage) {
+    const std::string form = "UI/canvasGame/moduleGuestRegistration/";
+    ExpectLabels({
+        {form + "title", "Регистрация гостевого аккаунта", "Register the guest account", "Registrar a conta de convidado"},
+        {form + "gameGuestInputLogin/placeholder", "Введите логин", "Enter your login", "Digite seu usuário"},
+        {form + "gameGuestInputPassword/placeholder", "Введите пароль", "Enter your password", "Digite sua senha"},
+        {form + "buttonSend/label", "Отправить", "Send", "Enviar"},
+        {form + "buttonClose/label", "Отмена", "Cancel", "Cancelar"},
+    });
+}

@@ -231,3 +231,85 @@ TEST_F(SignInChecks, TheInputsStartWithTheStoredLoginAndPassword) {
     EXPECT_EQ(canvas().menuInputLogin->text(), "walker1");
     EXPECT_EQ(canvas().menuInputPassword->text(), "secret1");
 }
+
+TEST_F(SignInChecks, TheSignInPanelAndTheGuestWarningsSpeakTheChosenLanguage) {
+    const std::string panel = "UI/canvasMenu/panelAuthorization/";
+    const std::string guest = "UI/canvasMenu/moduleGuestEntrace/";
+    const std::string device = "UI/canvasMenu/moduleWarningEntrace/";
+    ExpectLabels({
+        {panel + "labelLogin", "Логин", "Login", "Usuário"},
+        {panel + "menuInputLogin/placeholder", "Введите логин", "Enter your login", "Digite seu usuário"},
+        {panel + "labelPassword", "Пароль", "Password", "Senha"},
+        {panel + "menuInputPassword/placeholder", "Введите пароль", "Enter your password", "Digite sua senha"},
+        {panel + "menuToggleRememberMe/label", "Запомнить меня", "Remember me", "Lembrar de mim"},
+        {panel + "buttonSignIn/label", "Войти", "Sign in", "Entrar"},
+        {panel + "buttonRegistration/label", "Регистрация", "Register", "Registrar"},
+        {panel + "buttonGuest/label", "Гостевой вход", "Guest", "Entrar como convidado"},
+        {"UI/canvasMenu/panelGameName/title", "Survival", "Survival", "Survival"},
+        {guest + "text", "Гостевой вход заменит сохранённый аккаунт.", "A guest entry replaces the stored account.",
+         "A entrada como convidado substitui a conta salva."},
+        {guest + "buttonConfirm/label", "Продолжить", "Continue", "Continuar"},
+        {guest + "buttonWarningSignIn/label", "Войти", "Sign in", "Entrar"},
+        {guest + "buttonCancel/label", "Отмена", "Cancel", "Cancelar"},
+        {device + "text", "На этом устройстве играет гость.", "This device plays as a guest.",
+         "Este dispositivo joga como convidado."},
+        {device + "buttonClose/label", "Закрыть", "Close", "Fechar"},
+    });
+}
+
+TEST_F(SignInChecks, APlaceholderShowsOnlyWhileItsFieldIsEmpty) {
+    auto shown = [](const engine::Ref<engine::InputField>& field) {
+        const engine::Graphic* hint = field->placeholder();
+        return hint && hint->enabled();
+    };
+    ASSERT_NE(canvas().menuInputLogin->placeholder(), nullptr);
+    EXPECT_TRUE(shown(canvas().menuInputLogin)) << "nothing stored, nothing typed";
+    EXPECT_TRUE(shown(canvas().menuInputPassword));
+    TypePair("walker1", "");
+    EXPECT_FALSE(shown(canvas().menuInputLogin));
+    EXPECT_TRUE(shown(canvas().menuInputPassword));
+    TypePair("", "secret1");
+    EXPECT_TRUE(shown(canvas().menuInputLogin));
+    EXPECT_FALSE(shown(canvas().menuInputPassword));
+}
+
+TEST_F(SignInChecks, APrefilledFieldHidesItsPlaceholder) {
+    scene.reset();
+    engine::Prefs::SetString("login", "walker1");
+    Start();
+    EXPECT_EQ(canvas().menuInputLogin->text(), "walker1");
+    EXPECT_FALSE(canvas().menuInputLogin->placeholder()->enabled());
+    EXPECT_TRUE(canvas().menuInputPassword->placeholder()->enabled());
+}
+
+TEST_F(SignInChecks, TheGuestEntryWarningsSignInButtonRunsTheWarningSignIn) {
+    const std::string button = "UI/canvasMenu/moduleGuestEntrace/buttonWarningSignIn";
+    SetLanguage(Language::en);
+    data().local_data_login = "walker1";
+    data().local_data_password = "secret1";
+    TypePair("walker1", "secret1");
+
+    Connected(true);
+    canvas().GuestModule();
+    ASSERT_TRUE(Shown(canvas().moduleGuestEntrace));
+    Tap(button);
+    ASSERT_EQ(link->Count("authorization"), 1u) << "connected: sent";
+    EXPECT_EQ(link->sent.back().message, (nlohmann::ordered_json{{"login", "walker1"}, {"password", "secret1"}}));
+    EXPECT_FALSE(Shown(canvas().moduleMenuAccount)) << "the server's reply decides";
+    EXPECT_TRUE(Shown(canvas().moduleGuestEntrace));
+
+    Connected(false);
+    TypePair("wa", "secret1");
+    Tap(button);
+    EXPECT_EQ(MessageShown(), "Credentials are not correct");
+    DismissMessage();
+    TypePair("walker1", "other1");
+    Tap(button);
+    EXPECT_FALSE(Shown(canvas().moduleMenuAccount)) << "not the stored pair: nothing happens";
+    TypePair("walker1", "secret1");
+    Tap(button);
+    EXPECT_TRUE(Shown(canvas().moduleMenuAccount)) << "offline from the local save";
+    EXPECT_FALSE(Shown(canvas().moduleGuestEntrace));
+    EXPECT_EQ(link->Count("authorization"), 1u) << "nothing sent without a connection";
+    EXPECT_FALSE(data().flagGuestEntrace) << "a sign-in, not a guest entry";
+}

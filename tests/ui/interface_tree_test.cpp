@@ -11,7 +11,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
+#include "shell/LocalizationData.h"
 #include "ui/RowStack.h"
 #include "ui/TextLifeTime.h"
 #include "world/interaction/InteractiveBar.h"
@@ -314,3 +316,19 @@ TEST_F(InterfaceTree, TheMenuViewIsShownAtStart) {
 }
 
 }  // namespace
+
+TEST_F(InterfaceTree, EveryTextOfTheMenusFollowsTheLanguageButTheNamesThatDoNot) {
+    Build();
+    Frame();
+    std::set<const engine::Text*> registered;
+    for (const Localization& entry : LocalizationData::instance->ObjectsLocalization)
+        registered.insert(entry.ObjFromSwitchText.get());
+    // Names, marks and texts the screens write at run time keep their words in every language.
+    const std::set<std::string> fixed = {"Survival", "Русский", "English", "Português", "+", "add a slot", ""};
+    std::vector<std::string> unregistered;
+    for (const char* root : {"UI/canvasMenu", "UI/canvasGame/moduleGuestRegistration"})
+        for (const engine::Text* text : Object(root)->GetComponentsInChildren<engine::Text>(true))
+            if (!registered.count(text) && !fixed.count(text->text))
+                unregistered.push_back(text->gameObject()->name + ": " + text->text);
+    EXPECT_TRUE(unregistered.empty()) << ::testing::PrintToString(unregistered);
+}

@@ -1,51 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "FakeOpener.h"
 #include "TempDir.h"
 #include "engine/services/AppVersion.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
-#include <sys/stat.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <thread>
 
 using namespace engine;
-
-namespace {
-
-// Puts only `dir` on PATH for the scope of one test.
-class PathScope {
-public:
-    explicit PathScope(const std::string& dir) {
-        if (const char* old = std::getenv("PATH")) old_ = old;
-        setenv("PATH", dir.c_str(), 1);
-    }
-    ~PathScope() {
-        if (old_) setenv("PATH", old_->c_str(), 1);
-        else unsetenv("PATH");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
-std::string ReadWhenWritten(const std::string& path) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.size() >= 5 && text.compare(text.size() - 5, 5, "done\n") == 0) return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return "";
-}
-
-}  // namespace
 
 TEST(Application, QuitIsARequestTheLoopReads) {
     Application::ResetQuit();
@@ -93,13 +57,7 @@ TEST(Application, OnlyWebAddressesAreOpened) {
 TEST(Application, TheOpenerGetsTheAddressAsOneArgumentWithNoShellBetween) {
     TempDir bin;
     const std::string out = bin.file("args.txt");
-    const std::string opener = bin.file("xdg-open");
-    {
-        std::ofstream script(opener);
-        script << "#!/bin/sh\n"
-               << "{ echo \"$#\"; printf '%s\\n' \"$1\"; echo done; } > '" << out << "'\n";
-    }
-    chmod(opener.c_str(), 0755);
+    WriteOpener(bin.file("xdg-open"), out);
     PathScope path(bin.path());
 
     const std::string address = "https://example.com/a?x=1&y=$(touch${IFS}" + bin.file("pwned") + ");z=`id`|cat&&'q'\"w\"";

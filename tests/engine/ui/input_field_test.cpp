@@ -1,6 +1,7 @@
 #include "UiScene.h"
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -55,4 +56,20 @@ TEST_F(InputFieldTest, TheUserTypesOnlyIntoAnInteractableField) {
     EXPECT_FALSE(field->Enter("villain"));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(field->text(), "hero");
+}
+
+TEST_F(InputFieldTest, ThePlaceholderShowsOnlyWhileTheTextIsEmpty) {
+    auto* hint = MakeWidget<Text>("placeholder", field);
+    hint->text = "Enter your login";
+    field->SetText("hero");
+    field->SetPlaceholder(hint);
+    EXPECT_FALSE(hint->enabled()) << "a field that already holds a text hides it at once";
+    field->SetText("");
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_TRUE(field->Enter("h"));
+    EXPECT_FALSE(hint->enabled());
+    EXPECT_EQ(field->text(), "h") << "the hint is never part of the text";
+    field->SetPlaceholder(nullptr);
+    field->SetText("");
+    EXPECT_FALSE(hint->enabled()) << "a field no longer holding it leaves it alone";
 }

@@ -1,0 +1,6 @@
+#include "ui/FirstStartSettings.h"
+
+FirstStartSettings& FirstStartSettings::Current() {
+    static FirstStartSettings settings;
+    return settings;
+}
