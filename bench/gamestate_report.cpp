@@ -15,7 +15,7 @@
 #include "scene/GameScene.h"
 #include "state/ContentLoader.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "support/TempDir.h"
 #include "world/player/LocalPlayerMovement.h"
 

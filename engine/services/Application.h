@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
 
     // Opens an http/https address in the user's browser without blocking.
     static OpenUrlResult OpenURL(const std::string& address);
+
+    // The running program's own file, links resolved; empty when the system cannot tell.
+    static std::filesystem::path ExecutablePath();
 };
 
 }  // namespace engine

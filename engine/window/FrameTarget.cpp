@@ -3,7 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/window/WindowTexts.h"
@@ -40,26 +47,70 @@ bool FrameTarget::Resize(int width, int height, std::string& error) {
     return true;
 }
 
+namespace {
+
+std::string SaveFailure(const std::string& path, const std::string& why) {
+    return std::string(window_texts::kCannotSavePng) + path + ": " + why;
+}
+
+// Only a regular file (the path itself, never a symlink's target) or nothing may be replaced:
+// a screenshot must not land on a device, a pipe or whatever a link points at.
+bool MayReplace(const std::string& path, std::string& error) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        error = SaveFailure(path, std::strerror(errno));
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    error = SaveFailure(path, window_texts::kNotARegularFile);
+    return false;
+}
+
+}  // namespace
+
 bool FrameTarget::SavePng(const std::string& path, std::string& error) const {
-    if (path.empty()) {
+    const std::filesystem::path target(path);
+    if (path.empty() || target.filename().empty()) {
         error = window_texts::kBadScreenshotPath;
         return false;
     }
     if (!surface_) {
-        error = std::string(window_texts::kCannotSavePng) + path + ": nothing drawn yet";
+        error = SaveFailure(path, "nothing drawn yet");
         return false;
     }
-    const std::string partial = path + ".partial";
-    if (IMG_SavePNG(surface_, partial.c_str()) != 0) {
-        error = std::string(window_texts::kCannotSavePng) + path + ": " + IMG_GetError();
-        std::remove(partial.c_str());
+    if (!MayReplace(path, error)) return false;
+
+    // A fresh temporary file beside the target, so that the rename stays on one file system.
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string partial = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = SaveFailure(path, std::strerror(errno));
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        error = std::string(window_texts::kCannotSavePng) + path + ": " + ec.message();
-        std::remove(partial.c_str());
+    ::fchmod(fd, 0644);
+    FILE* file = ::fdopen(fd, "wb");
+    SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    if (!out) {
+        error = SaveFailure(path, file ? SDL_GetError() : std::strerror(errno));
+        if (file) std::fclose(file);
+        else ::close(fd);
+        ::unlink(partial.c_str());
+        return false;
+    }
+    const bool written = IMG_SavePNG_RW(surface_, out, 0) == 0;
+    if (!written) error = SaveFailure(path, IMG_GetError());
+    const bool closed = SDL_RWclose(out) == 0;  // a full disk shows here, when the file is flushed
+    if (written && !closed) error = SaveFailure(path, SDL_GetError());
+    // Checked again just before the rename: something may have been put at the path meanwhile.
+    if (!written || !closed || !MayReplace(path, error)) {
+        ::unlink(partial.c_str());
+        return false;
+    }
+    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+        error = SaveFailure(path, std::strerror(errno));
+        ::unlink(partial.c_str());
         return false;
     }
     return true;

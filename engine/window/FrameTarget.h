@@ -24,8 +24,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Writes the current picture as a PNG (written to a temporary name, then renamed, so a
-    // failed write leaves no half file); false with a reason.
+    // Writes the current picture as a PNG (written to a new temporary file beside it, then
+    // renamed, so a failed write leaves no half file); false with a reason. Only a new file or
+    // a regular one is replaced: a symlink, a device, a pipe or a folder at `path` is refused
+    // and left as it was.
     bool SavePng(const std::string& path, std::string& error) const;
 
 private:

@@ -10,6 +10,7 @@ inline constexpr const char* kNoDisplay = "no display: ";
 inline constexpr const char* kCannotDraw = "cannot draw off-screen: ";
 inline constexpr const char* kCannotLoadFont = "cannot load the font ";
 inline constexpr const char* kCannotSavePng = "cannot write the PNG ";
+inline constexpr const char* kNotARegularFile = "not a regular file; only a new file or a regular one is replaced";
 inline constexpr const char* kBadScreenshotPath = "no file name for the screenshot";
 }  // namespace window_texts
 

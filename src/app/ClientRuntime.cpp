@@ -1,6 +1,7 @@
 #include "app/ClientRuntime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -93,8 +94,10 @@ void ClientRuntime::Shutdown() {
     engine::Log::Shutdown();
 }
 
-long ClientRuntime::FramesFor(double seconds) const {
-    if (!(seconds > 0)) return 0;
+std::optional<long> ClientRuntime::FramesFor(double seconds) const {
+    if (!std::isfinite(seconds) || seconds < 0 || seconds / frameTime() > static_cast<double>(kMaxFrames))
+        return std::nullopt;
+    // Within kMaxFrames the count fits the driver's int.
     return engine::HeadlessDriver::FramesFor(static_cast<float>(seconds), frameTime());
 }
 
@@ -148,10 +151,9 @@ void ClientRuntime::RunFrames(long count) {
     for (long i = 0; i < count; ++i) RunOneFrame();
 }
 
-bool ClientRuntime::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+bool ClientRuntime::RunUntil(const std::function<bool()>& done, long maxFrames) {
     if (options_.realtime) nextFrame_ = std::chrono::steady_clock::now();
-    long limit = FramesFor(maxSeconds);
-    for (long i = 0; i < limit; ++i) {
+    for (long i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         RunOneFrame();
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ClientOptions.h"
@@ -35,20 +36,26 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
 
+    // The most frames one command may run (over six months of game time at 60 a second).
+    static constexpr long kMaxFrames = 1'000'000'000;
+
     // Runs `count` frames of `frameTime()`; with --realtime each keeps wall-clock pace.
     void RunFrames(long count);
-    // Runs frames until `done` holds (checked before each frame) or `maxSeconds` of game time
-    // passed; answers whether it held.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
-    // Frames a number of seconds takes at the frame rate (whole frames, at least 0).
-    long FramesFor(double seconds) const;
+    // Runs frames until `done` holds (checked before each frame) or `maxFrames` ran; answers
+    // whether it held.
+    bool RunUntil(const std::function<bool()>& done, long maxFrames);
+    // Frames a number of seconds takes at the frame rate (whole frames); none when `seconds` is
+    // negative, not a number or more than kMaxFrames frames.
+    std::optional<long> FramesFor(double seconds) const;
+    // The seconds kMaxFrames take at the frame rate.
+    double maxSeconds() const { return static_cast<double>(kMaxFrames) * frameTime(); }
 
     // Whether frames are shown in a window (not --headless and a display was found).
     bool windowed() const { return window_ != nullptr; }
     // The user closed the window: the client should stop.
     bool windowClosed() const { return windowClosed_; }
-    // One frame of the interactive window, paced by the target frame rate and vertical sync, of
-    // the real time since the previous one.
+    // One frame between commands (in the window, or headless with --realtime), paced by the
+    // target frame rate and vertical sync, of the real time since the previous one.
     void RunIdleFrame();
     // Draws the current frame (off-screen when headless, the same way) and writes it as a PNG.
     bool Screenshot(const std::string& path, std::string& error);

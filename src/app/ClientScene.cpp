@@ -1,7 +1,9 @@
 #include "app/ClientScene.h"
 
+#include "app/AssetsDirectory.h"
 #include "engine/app/SceneRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/services/Application.h"
 #include "net/SessionSettings.h"
 #include "scene/GameScene.h"
 #include "shell/LoadingScene.h"
@@ -10,7 +12,7 @@
 
 bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions& options,
                           std::shared_ptr<const ContentPack>& content, std::string& error) {
-    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ContentLoadResult loaded = ContentLoader::Load(FindAssetsDirectory(engine::Application::ExecutablePath()) / "content");
     if (!loaded.ok()) {
         error = "cannot load the content: " + loaded.error;
         return false;

@@ -10,6 +10,9 @@ inline constexpr const char* kNotAnInputField = "no input field at ";
 inline constexpr const char* kNoWidget = "no text widget at ";
 inline constexpr const char* kNotClickable = "hidden or not interactable: ";
 inline constexpr const char* kNotEditable = "hidden or not editable: ";
+// The range a command that runs frames accepts (closed by ")").
+inline constexpr const char* kSecondsRange = " (seconds from 0 to ";
+inline constexpr const char* kFramesRange = " (a whole number from 0 to ";
 inline constexpr const char* kScreenshotUsage = "screenshot FILE";
 // Said once on standard error when a window was asked for but none could open.
 inline constexpr const char* kNoWindow = "no window (";

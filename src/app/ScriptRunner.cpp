@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
@@ -90,6 +91,11 @@ json PrefsObject() {
 
 using Handler = std::function<json(Context&, std::string_view args)>;
 
+// How long one command may run frames, for its usage text.
+std::string SecondsRange(const ClientRuntime& runtime) {
+    return client_texts::kSecondsRange + std::to_string(static_cast<long long>(runtime.maxSeconds())) + ")";
+}
+
 json TimeAnswer() { return json{{"ok", true}, {"time", engine::Time::timeAsDouble()}}; }
 
 GameObject* Resolve(Context& c, std::string_view path, std::string& error) {
@@ -135,15 +141,18 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"wait",
          [](Context& c, std::string_view args) {
              double s;
-             if (!ParseDouble(Trim(args), s) || s < 0) return Fail(std::string(client_texts::kUsage) + "wait SECONDS");
-             c.runtime.RunFrames(c.runtime.FramesFor(s));
+             std::optional<long> frames;
+             if (ParseDouble(Trim(args), s)) frames = c.runtime.FramesFor(s);
+             if (!frames) return Fail(std::string(client_texts::kUsage) + "wait SECONDS" + SecondsRange(c.runtime));
+             c.runtime.RunFrames(*frames);
              return TimeAnswer();
          }},
         {"frames",
          [](Context& c, std::string_view args) {
              double n;
-             if (!ParseDouble(Trim(args), n) || n < 0 || n != std::floor(n) || n > 1e9)
-                 return Fail(std::string(client_texts::kUsage) + "frames N");
+             if (!ParseDouble(Trim(args), n) || n < 0 || n != std::floor(n) || n > ClientRuntime::kMaxFrames)
+                 return Fail(std::string(client_texts::kUsage) + "frames N" + client_texts::kFramesRange +
+                             std::to_string(ClientRuntime::kMaxFrames) + ")");
              c.runtime.RunFrames(static_cast<long>(n));
              return TimeAnswer();
          }},
@@ -172,8 +181,10 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                      (!limitText.empty() && !ParseDouble(limitText, limit)))
                      return Fail(std::string(client_texts::kUsage) + "until PATH shown|hidden|text=TEXT [SECONDS]");
              }
-             if (path.empty() || limit < 0)
-                 return Fail(std::string(client_texts::kUsage) + "until PATH shown|hidden|text=TEXT [SECONDS]");
+             const std::optional<long> maxFrames = c.runtime.FramesFor(limit);
+             if (path.empty() || !maxFrames)
+                 return Fail(std::string(client_texts::kUsage) + "until PATH shown|hidden|text=TEXT [SECONDS]" +
+                             SecondsRange(c.runtime));
              std::string p(path);
              auto holds = [&]() {
                  std::string ignored;
@@ -184,7 +195,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                  auto w = DescribeWidgets(*g);
                  return w.text && *w.text == text;
              };
-             if (!c.runtime.RunUntil(holds, limit)) {
+             if (!c.runtime.RunUntil(holds, *maxFrames)) {
                  json j = Fail(std::string(client_texts::kTimedOut) + std::to_string(limit) + " s");
                  j["time"] = engine::Time::timeAsDouble();
                  return j;

@@ -9,13 +9,15 @@
 
 namespace {
 
-// The window stays live while it waits for commands: frames run at the settings' pace between
-// them, until `quit`, the game's own quit or the window's close.
-void RunWindowed(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* script) {
+// Frames keep running between commands: in the window at the settings' pace until `quit`, the
+// game's own quit or the window's close; headless (with --realtime) at the frame rate until
+// `quit` or the end of the input, so that what a live server sends takes effect meanwhile.
+void RunLive(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* script) {
     auto stopped = [&] { return runtime.windowClosed() || engine::Application::QuitRequested(); };
     if (script) {
         for (std::string line; !stopped() && std::getline(*script, line);)
             if (!runner.Execute(line)) return;
+        if (!runtime.windowed()) return;  // headless, the script was all there is to do
     }
     StdinLines input;
     while (!stopped()) {
@@ -24,6 +26,7 @@ void RunWindowed(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* sc
                 if (!runner.Execute(*line)) return;
                 continue;
             }
+            if (input.ended() && !runtime.windowed()) return;
         }
         runtime.RunIdleFrame();
     }
@@ -56,7 +59,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     ScriptRunner runner(runtime, std::cout);
-    if (runtime.windowed()) RunWindowed(runtime, runner, options->scriptFile.empty() ? nullptr : &scriptFile);
+    // Without a window or --realtime, frames run only when a command asks: runs repeat exactly.
+    if (runtime.windowed() || options->realtime)
+        RunLive(runtime, runner, options->scriptFile.empty() ? nullptr : &scriptFile);
     else runner.RunAll(options->scriptFile.empty() ? std::cin : scriptFile);
     runtime.Shutdown();
     return 0;

@@ -9,7 +9,7 @@
 #include "net/ClientMessages.h"
 #include "net/MessageRead.h"
 #include "net/ProtocolTexts.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "net/ServerData.h"
 
 #include "engine/services/Log.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 void ServerData::ChooseServer() {

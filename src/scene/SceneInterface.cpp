@@ -14,7 +14,7 @@
 #include "scene/SceneParts.h"
 #include "scene/SceneTexts.h"
 #include "state/AssetLookup.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/QuestInfo.h"
 #include "scene/UiBuilder.h"

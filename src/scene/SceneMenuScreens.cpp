@@ -5,7 +5,7 @@
 #include "scene/InterfaceTexts.h"
 #include "scene/UiBuilder.h"
 #include "shell/ManagerSettings.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "world/appearance/DemoCharacter.h"
 #include "world/appearance/FleshDrop.h"

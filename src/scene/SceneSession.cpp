@@ -21,7 +21,7 @@
 #include "shell/LocalPlatformServices.h"
 #include "shell/ManagerServices.h"
 #include "shell/ServicesSettings.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ChatBox.h"
 #include "ui/ManagerCanvas.h"
 #include "world/appearance/AppearanceTexts.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/WaitForSecondsRealtime.h"
 #include "engine/ui/Text.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/AnalyticsEvents.h"
 #include "ui/SignInTexts.h"
 #include "ui/UiTexts.h"

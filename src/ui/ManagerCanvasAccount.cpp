@@ -10,7 +10,7 @@
 #include "net/ProtocolTexts.h"
 #include "shell/ManagerSettings.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/ModuleVisibility.h"

@@ -4,7 +4,7 @@
 #include "net/ClientMessages.h"
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "world/player/LocalPlayerMovement.h"
 

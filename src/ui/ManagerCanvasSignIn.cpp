@@ -13,7 +13,7 @@
 #include "shell/ManagerSound.h"
 #include "shell/SoundChannel.h"
 #include "state/GameStateTexts.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/ModuleVisibility.h"

@@ -13,7 +13,7 @@
 #include "engine/services/DateTime.h"
 #include "engine/services/FixedClock.h"
 #include "state/ContentPack.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 // The default content pack, loaded once per test binary (start-up fails the test if it does not load).

@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,23 +14,6 @@
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
-
-constexpr const char* kDirVariable = "GAMESTATE_ROUNDTRIP_DIR";
-
-// Runs this test binary again with one test, in a process of its own; returns its exit status.
-int RunChild(const std::string& test, const std::string& dataDir) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv(kDirVariable, dataDir.c_str(), 1);
-        const std::string filter = "--gtest_filter=" + test;
-        execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), "--gtest_also_run_disabled_tests",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The lists in their text forms, the wallet, the look and the position: what must survive. (The
 // daily-reward clock is not part of the local save.)
@@ -54,34 +37,44 @@ std::shared_ptr<CustomComponents::Character> TravelledWithHealth() {
     return c;
 }
 
-}  // namespace
-
-// The writing side, run only as a child of the round trip below: a signed-in player in the world
-// whose report writes the local save; the process then ends.
-class RoundTripWriter : public GameStateTest {};
-
-TEST_F(RoundTripWriter, DISABLED_WritesTheLocalSave) {
-    const char* target = std::getenv(kDirVariable);
-    if (!target) GTEST_SKIP() << "run by the round trip only";
-    engine::Prefs::Open(target);
-    engine::Credentials::Open(target);
-    Start();
-    engine::Prefs::SetString("login", "walker");
-    ASSERT_TRUE(engine::Credentials::Set("password", "s3cret"));
-    auto character = TravelledWithHealth();
-    data().account->Authorization("walker", "s3cret", "token-1");
-    data().selectedCharacter = character;
-    LocalPlayerMovement& player = *LocalPlayerMovement::instance;
-    player.character = character;
-    player.ghost->transform()->SetPosition(character->currentPosition);
-    player.ghostSync = character->currentPosition;
-    player.SendUserData();
-    scene.reset();
-    engine::Prefs::Close();
+// Runs `body` in a forked process of its own and returns its exit status: 0 when it ended
+// without a failed assertion.
+int RunInChild(const std::function<void()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+}  // namespace
+
 TEST_F(GameStateTest, CharacterSurvivesTheProcessThroughTheLocalSave) {
-    ASSERT_EQ(RunChild("RoundTripWriter.DISABLED_WritesTheLocalSave", dir.str()), 0);
+    // The writing side, in a process of its own: a signed-in player in the world whose report
+    // writes the local save; the process then ends. The store of this process is closed first:
+    // its writer thread would not exist in the child.
+    engine::Prefs::Close();
+    ASSERT_EQ(RunInChild([&] {
+                  engine::Prefs::Open(dir.str());
+                  engine::Credentials::Open(dir.str());
+                  Start();
+                  engine::Prefs::SetString("login", "walker");
+                  ASSERT_TRUE(engine::Credentials::Set("password", "s3cret"));
+                  auto character = TravelledWithHealth();
+                  data().account->Authorization("walker", "s3cret", "token-1");
+                  data().selectedCharacter = character;
+                  LocalPlayerMovement& player = *LocalPlayerMovement::instance;
+                  player.character = character;
+                  player.ghost->transform()->SetPosition(character->currentPosition);
+                  player.ghostSync = character->currentPosition;
+                  player.SendUserData();
+                  scene.reset();
+                  engine::Prefs::Close();
+              }),
+              0);
 
     OpenStores();
     Start();

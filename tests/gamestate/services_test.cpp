@@ -41,6 +41,10 @@ struct TutorialCase {
     std::vector<int> shownAfter;  // hints shown after the call
 };
 
+std::string StepName(int stored) { return "Stored" + (stored < 0 ? "Minus" + std::to_string(-stored) : std::to_string(stored)); }
+
+void PrintTo(const TutorialCase& c, std::ostream* out) { *out << "stored " << c.stored; }
+
 class Tutorial : public GameStateTest, public ::testing::WithParamInterface<TutorialCase> {
 protected:
     std::vector<int> ShownHints() {
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, Tutorial,
                          ::testing::Values(TutorialCase{0, 1, {0}}, TutorialCase{1, 2, {1}}, TutorialCase{3, 4, {3}},
                                            TutorialCase{6, 7, {6}}, TutorialCase{7, 999, {}},
                                            TutorialCase{999, 999, {}}, TutorialCase{42, 42, {}},
-                                           TutorialCase{-1, -1, {}}));
+                                           TutorialCase{-1, -1, {}}),
+                         [](const auto& info) { return StepName(info.param.stored); });
 
 TEST_F(GameStateTest, FinishedTutorialRestartsWhenStepZeroIsStored) {
     Prefs::SetInt("tutorial_1", 999);

@@ -6,7 +6,7 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 #include "shell/ManagerSettings.h"
-#include "state/ManagerController.h"
+#include "gamestate/ManagerController.h"
 
 using engine::Prefs;
 

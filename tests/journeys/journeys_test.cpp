@@ -10,7 +10,6 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 #include "state/NumberText.h"
-#include "ui/SignInTexts.h"
 
 using nettest::ScriptedServer;
 using Json = nlohmann::ordered_json;
@@ -130,7 +129,7 @@ TEST_F(Journeys, ALaterStartPrefillsTheInputsSpeaksTheStoredLanguageAndReachesTh
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_FALSE(j.AnswerTo("shown moduleSystemLanguage")["shown"].get<bool>());
     EXPECT_EQ(j.AnswerTo("text menuInputLogin")["text"], "walker1");
-    EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], SignInTexts::kLoginLengthEn);
+    EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], "Login must be 6-50 characters");
     EXPECT_GE(game->WaitFor("connect", 1).size(), 1u) << "the stored server was connected to";
 }
 
@@ -179,8 +178,8 @@ TEST_F(Journeys, TheSignInChecksSpeakRussianAndEnglishAndTheCooldownCountsDown) 
         std::string_view characters, login, password;
     };
     const Case cases[] = {
-        {"en", SignInTexts::kCharactersEn, SignInTexts::kLoginLengthEn, SignInTexts::kPasswordLengthEn},
-        {"ru", SignInTexts::kCharactersRu, SignInTexts::kLoginLengthRu, SignInTexts::kPasswordLengthRu},
+        {"en", "Invalid characters valid range < a-Z 0-9 @ . >", "Login must be 6-50 characters", "Password must be 5-30 characters"},
+        {"ru", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >", "Логин должен быть 6-50 символов", "Пароль должен быть 5-30 символов"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -205,7 +204,7 @@ TEST_F(Journeys, TheSignInChecksSpeakRussianAndEnglishAndTheCooldownCountsDown) 
         EXPECT_EQ(texts[0], c.characters);
         EXPECT_EQ(texts[1], c.login);
         EXPECT_EQ(texts[2], c.password);
-        const std::string prefix(SignInTexts::kSignInCooldown);
+        const std::string prefix = "Авторизация блок, ждите еще ";
         ASSERT_EQ(texts[3].rfind(prefix, 0), 0u) << texts[3];
         const auto left = NumberText::ParseFloat(texts[3].substr(prefix.size()));
         ASSERT_TRUE(left) << texts[3];

@@ -17,7 +17,7 @@
 #include "net/NetworkCommunication.h"
 #include "net/SessionSettings.h"
 #include "state/ContentPack.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 class SyncCharacter;

@@ -13,7 +13,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "shell/GameSettings.h"
-#include "shell/SettingsTexts.h"
 
 using engine::LightShadows;
 using engine::Prefs;
@@ -250,7 +249,7 @@ TEST_F(SettingsTest, AStoreThatCannotBeReadFallsBackToTheLowSettings) {
 
     std::ifstream in(dir.file("client.log"));
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(log.find(std::string(SettingsTexts::kLoadFailed)), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("При загрузке настроек произошла ошибка, загруженны минимальные настройки")), std::string::npos) << log;
 }
 
 TEST_F(SettingsTest, SettingsWithoutASunStillApplyTheRest) {

@@ -59,7 +59,8 @@ size_t SignInTest::ButtonSounds() const {
     const ManagerSound* sound = ManagerSound::instance.get();
     if (!sound) return 0;
     size_t n = 0;
-    for (const auto& play : engine::AudioLog::plays()) n += play.clip == sound->buttonSound;
+    // The screens choose the interface channel, channel 0, for their button sound.
+    for (const auto& play : engine::AudioLog::plays()) n += play.clip == sound->buttonSound && play.objectName == "channel0";
     return n;
 }
 

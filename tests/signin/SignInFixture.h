@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "net/ServerLink.h"
 #include "shell/ManagerSettings.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 // Stands in for the connection: keeps what the screens send; its alive test answers `connected`.
@@ -58,6 +58,7 @@ protected:
     // The message box's text, "" while it is hidden.
     std::string MessageShown() const;
     void DismissMessage() const;
+    // Button sounds played on the interface channel (channel 0).
     size_t ButtonSounds() const;
     bool Shown(const engine::Ref<engine::GameObject>& object) const;
 

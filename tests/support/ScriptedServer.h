@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LineReader.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,8 +33,13 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 inline std::filesystem::path ServerDir() {
+#ifdef TEST_SOURCE_DIR
+    // __FILE__ may be relative to the build folder (a compiler cache rewrites it so).
+    return std::filesystem::path(TEST_SOURCE_DIR) / "server";
+#else
     // tests/support/ScriptedServer.h -> tests/server
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "server";
+#endif
 }
 
 inline std::string FindOnPath(const std::string& program) {
@@ -154,27 +161,13 @@ private:
     }
 
     std::string ReadLine(std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            const auto newline = buffer_.find('\n');
-            if (newline != std::string::npos) {
-                std::string line = buffer_.substr(0, newline);
-                buffer_.erase(0, newline + 1);
-                return line;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) throw std::runtime_error("the server did not answer in time");
-            pollfd p{fromServer_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
-            if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0) continue;
-            char chunk[65536];
-            const ssize_t n = ::read(fromServer_, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw std::runtime_error("the server closed its output");
-            buffer_.append(chunk, static_cast<std::size_t>(n));
+        std::string line;
+        switch (ReadLineFrom(fromServer_, buffer_, timeout, line)) {
+            case LineStatus::Line: return line;
+            case LineStatus::TimedOut: throw std::runtime_error("the server did not answer in time");
+            case LineStatus::Closed: break;
         }
+        throw std::runtime_error("the server closed its output");
     }
 
     void Reap(std::chrono::milliseconds grace) {

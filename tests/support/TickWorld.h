@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "state/Character.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/UnitData.h"
 #include "ui/ManagerCanvas.h"
 #include "world/creatures/Options.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/FixedClock.h"
 #include "state/ContentPack.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "world/player/LocalPlayerData.h"
 #include "world/player/LocalPlayerMovement.h"

@@ -1,7 +1,6 @@
 #include "TickFixture.h"
 #include "engine/ui/Image.h"
 #include "itemcells/SlotData.h"
-#include "scene/SceneTexts.h"
 #include "state/ItemData.h"
 
 class InventoryRefreshTest : public TickTest {
@@ -61,7 +60,7 @@ TEST_F(InventoryRefreshTest, FillsTheQuickUseButtonsInOrder) {
         EXPECT_EQ(ButtonSprite(k), Item(ids[k])->prefabItemIcon2D);
     }
     EXPECT_EQ(Button(2).loot->count, 20);
-    EXPECT_EQ(ButtonSprite(3), SceneTexts::kEmptyCellSprite);
+    EXPECT_EQ(ButtonSprite(3), "cell_empty");
 }
 
 TEST_F(InventoryRefreshTest, AnEmptySlotBetweenTwoMovesTheSecondUp) {
@@ -70,7 +69,7 @@ TEST_F(InventoryRefreshTest, AnEmptySlotBetweenTwoMovesTheSecondUp) {
     data().RefreshMyInventory();
     EXPECT_EQ(Button(0).loot->config, Item(301));
     EXPECT_EQ(Button(1).loot->config, Item(302));
-    EXPECT_EQ(ButtonSprite(2), SceneTexts::kEmptyCellSprite);
+    EXPECT_EQ(ButtonSprite(2), "cell_empty");
 }
 
 TEST_F(InventoryRefreshTest, AButtonLeftWithoutAConsumableHoldsNoItem) {
@@ -80,7 +79,7 @@ TEST_F(InventoryRefreshTest, AButtonLeftWithoutAConsumableHoldsNoItem) {
     live().inventorySupport.at(1)->item.reset();  // the potion was taken off its quick slot
     live().inventorySupport.at(1)->count = 0;
     data().RefreshMyInventory();
-    EXPECT_EQ(ButtonSprite(1), SceneTexts::kEmptyCellSprite);
+    EXPECT_EQ(ButtonSprite(1), "cell_empty");
     ASSERT_TRUE(Button(1).loot);
     EXPECT_FALSE(Button(1).loot->config) << "an empty-looking button must not give free uses";
     EXPECT_EQ(Button(1).loot->count, 0);

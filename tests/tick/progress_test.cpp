@@ -5,7 +5,6 @@
 #include "TickFixture.h"
 #include "engine/storage/Prefs.h"
 #include "state/AchiveData.h"
-#include "state/GameStateTexts.h"
 
 class ProgressTest : public TickTest {
 protected:
@@ -65,9 +64,9 @@ TEST_F(ProgressTest, SavingCopiesTheWalletAndStoresTheDayCounters) {
     EXPECT_EQ(character().coinSilver, 22);
     EXPECT_EQ(character().coinGold, 33);
     EXPECT_EQ(character().coinRubies, 44);
-    EXPECT_EQ(engine::Prefs::GetInt(std::string(GameStateTexts::kCurrentDay)), 73);
-    EXPECT_EQ(engine::Prefs::GetFloat(std::string(GameStateTexts::kCurrentDayPlayTime)), 120.5f);
-    EXPECT_EQ(engine::Prefs::GetInt(std::string(GameStateTexts::kCurrentDayRewardTake)), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("local_data_current_day"), 73);
+    EXPECT_EQ(engine::Prefs::GetFloat("local_data_current_day_play_time"), 120.5f);
+    EXPECT_EQ(engine::Prefs::GetInt("local_data_current_day_reward_take"), 1);
 }
 
 TEST_F(ProgressTest, AnAchievementIsGrantedOnceWithItsBanner) {

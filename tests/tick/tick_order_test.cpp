@@ -6,7 +6,6 @@
 #include "economy/npc/QuestManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
-#include "state/GameStateTexts.h"
 #include "world/creatures/Bear.h"
 #include "world/creatures/Wolf.h"
 #include "world/map/UnitTemplates.h"
@@ -99,7 +98,7 @@ protected:
         s.repairBronze = data().repairPriceAllEquipBronzeCoin;
         s.body = player().flesh->textureBody;
         s.mailButton = data().button_mail->activeSelf();
-        s.spawnPrefs = engine::Prefs::GetString(std::string(GameStateTexts::kResourceSpawnPoints));
+        s.spawnPrefs = engine::Prefs::GetString("resource_spawn_points");
         s.spawnedUnit = static_cast<bool>(spawn->UnitObject);
         s.rockShown = rock->activeSelf();
         engine::Image* sword = data().indicators_durabilities.at(0).get();

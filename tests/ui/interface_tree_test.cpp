@@ -12,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "itemcells/SlotData.h"
-#include "scene/SceneTexts.h"
 #include "ui/RowStack.h"
 #include "ui/TextLifeTime.h"
 #include "world/interaction/InteractiveBar.h"
@@ -177,7 +176,7 @@ TEST_F(InterfaceTree, EveryFieldIsSetAndNamedAsItsField) {
         EXPECT_EQ(problem, "") << field.name;
     }
     ASSERT_TRUE(canvas().world);
-    EXPECT_EQ(canvas().world->name, SceneTexts::kWorld);
+    EXPECT_EQ(canvas().world->name, "World");
 }
 
 TEST_F(InterfaceTree, RunTimeStateStartsEmpty) {

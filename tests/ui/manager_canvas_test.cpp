@@ -103,6 +103,14 @@ struct NoticeCase {
     std::string rubiesFail;
 };
 
+std::string LanguageName(Language language) {
+    static const char* const kNames[] = {"ru", "en", "fr", "cn", "pt", "es", "de"};
+    const auto code = static_cast<size_t>(language);
+    return code < std::size(kNames) ? kNames[code] : "other";
+}
+
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << LanguageName(c.language); }
+
 class Notices : public ScreenController, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(Notices, RefusalsShowAFloatingNoticeInRussianOrEnglish) {
@@ -121,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, Notices,
                                            NoticeCase{Language::ru, "Недостаточно места в инвентаре",
                                                       "Недостаточно рубинов"},
                                            // Other languages keep the notice template's own text.
-                                           NoticeCase{Language::fr, "", ""}, NoticeCase{Language::pt, "", ""}));
+                                           NoticeCase{Language::fr, "", ""}, NoticeCase{Language::pt, "", ""}),
+                         [](const auto& info) { return LanguageName(info.param.language); });
 
 TEST_F(ScreenController, NoticesDestroyThemselvesAndNoneIsMadeWithoutTheirLayer) {
     canvas().ShowMessageTakeLootFail();
@@ -129,9 +138,13 @@ TEST_F(ScreenController, NoticesDestroyThemselvesAndNoneIsMadeWithoutTheirLayer)
     for (int i = 0; i < 80; ++i) Frame();
     EXPECT_TRUE(FloatingNotices().empty());
 
+    engine::Transform* layer = canvas().parentItemBuyText.get();
     canvas().parentItemBuyText = nullptr;
     EXPECT_EQ(canvas().CreateFloatingNotice(), nullptr);
     canvas().ShowMessageBuyRubiesFail();  // no layer: nothing to show, nothing breaks
+    Frame();
+    EXPECT_EQ(layer->childCount(), 0) << "no notice was made under the old layer";
+    EXPECT_FALSE(canvas().moduleMessage->activeSelf()) << "nor shown as a message instead";
 }
 
 }  // namespace

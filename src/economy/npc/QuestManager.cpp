@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/QuestData.h"
 #include "world/player/LocalPlayerData.h"

@@ -4,7 +4,7 @@
 #include "net/SyncCharacter.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "world/appearance/AppearanceTexts.h"
 #include "world/appearance/FleshDrop.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/UnitData.h"
 #include "world/WorldTexts.h"
 #include "world/creatures/Bandit.h"

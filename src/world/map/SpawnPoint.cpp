@@ -10,7 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/services/Log.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/SaturatingInt.h"
 #include "state/UnitData.h"

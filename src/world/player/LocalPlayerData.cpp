@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "state/BuffData.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/SaturatingInt.h"
 #include "state/UnitData.h"

@@ -6,7 +6,7 @@
 #include "net/NetworkCommunication.h"
 #include "state/GameStateTexts.h"
 #include "state/LocalSave.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/StateReport.h"
 
 void LocalPlayerMovement::Awake() { instance = this; }

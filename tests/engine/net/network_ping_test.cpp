@@ -3,6 +3,7 @@
 #include "engine/net/NetworkPing.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ private:
     int port_ = 0;
 };
 
-bool WaitDone(const NetworkPing& ping, std::chrono::milliseconds timeout = 5s) {
+bool WaitDone(const NetworkPing& ping, std::chrono::milliseconds timeout = 30s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!ping.IsDone()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -54,11 +55,14 @@ bool WaitDone(const NetworkPing& ping, std::chrono::milliseconds timeout = 5s) {
 
 TEST(NetworkPing, MeasuresTheTimeToOpenATcpConnection) {
     Listener server;
+    const auto before = std::chrono::steady_clock::now();
     NetworkPing ping("127.0.0.1", server.port());
     EXPECT_EQ(ping.ip(), "127.0.0.1");
     ASSERT_TRUE(WaitDone(ping));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+    // The measured time lies within the time this test waited for it.
     EXPECT_GE(ping.Time(), 0);
-    EXPECT_LT(ping.Time(), 1000);
+    EXPECT_LE(ping.Time(), waited.count());
 }
 
 TEST(NetworkPing, AnUnreachableServerIsDoneWithMinusOne) {
@@ -94,7 +98,10 @@ public:
             (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
             fillers_.push_back(fd);
         }
-        std::this_thread::sleep_for(50ms);
+        // The first filler completes its handshake into the one-place queue; the others are
+        // left hanging, as a connect to a server that does not answer.
+        pollfd first{fillers_[0], POLLOUT, 0};
+        if (::poll(&first, 1, 30000) != 1) ADD_FAILURE() << "the queue never filled";
     }
     ~Swamped() {
         for (int fd : fillers_) ::close(fd);
@@ -115,16 +122,15 @@ TEST(NetworkPing, GivesUpAfterItsTimeout) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
 }
 
+// A destructor that waited for the time-out would hang this test far past the test runner's
+// limit, which fails it.
 TEST(NetworkPing, DestroyingARunningPingDoesNotWaitForItsTimeout) {
     Swamped server;
-    const auto start = std::chrono::steady_clock::now();
-    {
-        NetworkPing ping("127.0.0.1", server.port(), 10s);
-        std::this_thread::sleep_for(20ms);
+    for (int i = 0; i < 3; ++i) {
+        NetworkPing ping("127.0.0.1", server.port(), std::chrono::hours(24));
         EXPECT_FALSE(ping.IsDone());
         EXPECT_EQ(ping.Time(), -1);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(SystemInfo, DescribesTheMachineAndIsHeadlessUntilAFrontEndSaysOtherwise) {
     EXPECT_GT(SystemInfo::SystemMemorySize(), 0);
     EXPECT_EQ(SystemInfo::OperatingSystem().rfind("Linux ", 0), 0u) << SystemInfo::OperatingSystem();
 
-    EXPECT_EQ(SystemInfo::GraphicsDeviceName(), kHeadlessGraphicsDevice);
+    EXPECT_EQ(SystemInfo::GraphicsDeviceName(), "headless");
     EXPECT_EQ(SystemInfo::GraphicsMemorySize(), 0);
     SystemInfo::SetGraphicsDevice("Test GPU", 2048);
     EXPECT_EQ(SystemInfo::GraphicsDeviceName(), "Test GPU");

@@ -4,24 +4,18 @@
 #include "TempDir.h"
 #include "engine/storage/Preferences.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <random>
 #include <thread>
 
 using namespace engine;
 
-extern char** environ;
-
 namespace {
 
-constexpr const char* kChildDirVariable = "PREFS_CRASH_CHILD_DIR";
 constexpr int kKeys = 40;
 
 std::string Key(int i) { return "key" + std::to_string(i); }
@@ -37,32 +31,8 @@ int CommittedCounter(const std::string& dir) {
     }
 }
 
-pid_t StartSavingChild(const std::string& dir) {
-    std::string filter = "--gtest_filter=PreferencesCrashChild.SavesUntilKilled";
-    std::string self = "/proc/self/exe";
-    char* argv[] = {self.data(), filter.data(), nullptr};
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) envText.emplace_back(*e);
-    envText.push_back(std::string(kChildDirVariable) + "=" + dir);
-    std::vector<char*> envp;
-    for (auto& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-}  // namespace
-
-// Runs only as the child of the test below: saves whole snapshots as fast as it can until killed.
-TEST(PreferencesCrashChild, SavesUntilKilled) {
-    const char* dir = std::getenv(kChildDirVariable);
-    if (!dir) GTEST_SKIP() << "only run as the child of the kill test";
+// Saves whole snapshots as fast as it can until killed.
+[[noreturn]] void SaveUntilKilled(const std::string& dir) {
     Preferences p(dir);
     for (int n = p.GetInt(Key(0)) + 1;; ++n) {
         for (int i = 0; i < kKeys; ++i) p.SetInt(Key(i), n);
@@ -70,6 +40,15 @@ TEST(PreferencesCrashChild, SavesUntilKilled) {
         p.Save();
     }
 }
+
+// A process of its own (forked, so it is no test of this binary) that saves until killed.
+pid_t StartSavingChild(const std::string& dir) {
+    const pid_t pid = fork();
+    if (pid == 0) SaveUntilKilled(dir);
+    return pid;
+}
+
+}  // namespace
 
 TEST(PreferencesCrash, AKilledSaverLeavesOneWholeSnapshot) {
     TempDir dir;

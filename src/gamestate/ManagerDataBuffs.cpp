@@ -10,7 +10,7 @@
 #include "state/BuffData.h"
 #include "state/BuffLabel.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
 #include "world/player/LocalPlayerData.h"

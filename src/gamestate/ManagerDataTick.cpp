@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "state/ItemData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "world/WorldTexts.h"
 #include "world/map/SpawnPoint.h"
 #include "world/player/LocalPlayerData.h"

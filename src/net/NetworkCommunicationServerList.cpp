@@ -12,7 +12,7 @@
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
 #include "net/ServerData.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"

@@ -10,7 +10,7 @@
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
 #include "net/SyncCharacter.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/RecordTexts.h"
 #include "ui/ChatBox.h"
 #include "ui/ManagerCanvas.h"

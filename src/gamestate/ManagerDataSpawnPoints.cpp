@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/storage/Prefs.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/SpawnPointsText.h"
 #include "world/map/SpawnPoint.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/time/WaitForSeconds.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "world/map/LocationData.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "world/creatures/Bandit.h"
 #include "world/creatures/Bear.h"
 #include "world/creatures/Boar.h"

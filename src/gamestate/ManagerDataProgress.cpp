@@ -8,7 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "state/AchiveData.h"
 #include "state/AssetLookup.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/SaturatingInt.h"
 #include "ui/ManagerCanvas.h"
 

@@ -1,3 +1,3 @@
-#include "state/ManagerController.h"
+#include "gamestate/ManagerController.h"
 
 void ManagerController::Start() { instance = this; }

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/RepairPrice.h"
 #include "ui/ManagerCanvas.h"

@@ -8,7 +8,7 @@
 #include "shell/ManagerSettings.h"
 #include "shell/SettingsTexts.h"
 #include "state/LocalSave.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 namespace {

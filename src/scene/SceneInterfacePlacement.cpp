@@ -8,7 +8,7 @@
 #include "scene/InterfaceTexts.h"
 #include "scene/SceneTexts.h"
 #include "scene/UiBuilder.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/RowStack.h"
 #include "world/interaction/InteractiveBar.h"

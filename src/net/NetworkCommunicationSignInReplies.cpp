@@ -12,7 +12,7 @@
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
 #include "state/GameStateTexts.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 
 namespace {
