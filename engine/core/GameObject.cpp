@@ -21,6 +21,10 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 }
 
 GameObject::~GameObject() {
+    if (stableId_ != 0) {
+        auto it = scene_->stableIds_.find(stableId_);
+        if (it != scene_->stableIds_.end() && it->second == this) scene_->stableIds_.erase(it);
+    }
     // Components go in reverse order of addition; the Transform, made first, goes last.
     while (!components_.empty()) components_.pop_back();
 }

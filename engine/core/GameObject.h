@@ -35,6 +35,11 @@ public:
     void SetActive(bool value);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
+    // The object's identifier, the same in every run that builds the same scene: derived from its
+    // path in the scene tree the first time it is asked for, and kept for the object's life (see
+    // StableObjectId.cpp). Never 0; unique among the scene's objects.
+    int stableId() const;
+
     // Makes a T (constructed from `args`; its gameObject() is already set in its constructor)
     // and attaches it. On an object active in the hierarchy it gets Awake and OnEnable at once,
     // unless a Template is being built, in which case they run when Instantiate completes.
@@ -103,6 +108,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool releaseQueued_ = false;
+    mutable int stableId_ = 0;  // 0 until first asked for
 };
 
 template <typename T, typename... Args>

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,9 @@ private:
     void RunStarts();
     void RunPhase(std::vector<Component*>& list, void (Component::*callback)(), const char* what);
 
+    // Objects by the stable identifier they were given (GameObject::stableId); declared before the
+    // objects so that it outlives them.
+    std::unordered_map<int, const GameObject*> stableIds_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> updateList_;

@@ -2,15 +2,16 @@
 
 #include <utility>
 
+#include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "state/SaturatingInt.h"
 #include "state/SceneLinks.h"
 
 // One entry of the live wallet (bronze, silver, gold, rubies; configured with the scene).
 struct Coin {
-    engine::GameObject* Slot = nullptr;  // the wallet cell (weak handle once the scene exists)
-    engine::Text* textInventory = nullptr;  // count in the inventory (weak handle once the scene exists)
-    engine::Text* textSale = nullptr;  // count in the sale view (weak handle once the scene exists)
+    engine::Ref<engine::GameObject> Slot;  // the wallet cell
+    engine::Ref<engine::Text> textInventory;  // count in the inventory
+    engine::Ref<engine::Text> textSale;  // count in the sale view
     ItemDataRef Config;  // its typeSlot is BronzeCoin, SilverCoin, GoldCoin or Rubies
     int Count = 0;
 

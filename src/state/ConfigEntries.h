@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "state/Enumerations.h"
 #include "state/SceneLinks.h"
@@ -48,7 +49,7 @@ struct EquipmentSetConfig {
 // One look variant of the humanoid appearance.
 struct Equipment {
     std::vector<ItemDataRef> config;  // the definitions that show this look
-    std::vector<engine::GameObject*> hips;  // scene objects shown with it (weak handles once the scene exists)
+    std::vector<engine::Ref<engine::GameObject>> hips;  // scene objects shown with it
     AssetName model;  // skinned mesh
 };
 

@@ -8,8 +8,8 @@
 #include "state/Item.h"
 #include "state/SceneLinks.h"
 
-// The player's live equipment, quick slots and chosen bolts. Cells are weak handles to scene objects; the
-// bolts' overlay is a plain pointer until its component exists.
+// The player's live equipment, quick slots and chosen bolts. Cells and overlays are weak handles to
+// scene objects and components.
 
 // One equipment slot; no definition means an empty slot.
 struct InventoryEquipment {
@@ -38,10 +38,10 @@ struct InventorySupport {
 struct Bolt {
     ItemDataRef config;
     int countArrow = 0;
-    RepairSingleAnimation* slot = nullptr;  // the blinking overlay of their quick-slot cell
+    engine::Ref<RepairSingleAnimation> slot;  // the blinking overlay of their quick-slot cell
 };
 
 struct Inventory {
-    engine::GameObject* slot = nullptr;
+    engine::Ref<engine::GameObject> slot;
     std::shared_ptr<Item> item;
 };

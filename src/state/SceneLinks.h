@@ -1,7 +1,6 @@
 #pragma once
 
-// Scene objects and components that records refer to. Records never dereference them; each field of
-// these types is a plain pointer until the scene's weak handles exist and becomes a handle then.
+// Scene objects and components that records refer to, always through weak handles (engine::Ref).
 namespace engine {
 class GameObject;
 class Text;

@@ -1,11 +1,18 @@
 #include "state/SceneObjectId.h"
 
+#include "engine/core/GameObject.h"
+
 namespace {
-SceneObjectId::Function installed = nullptr;
-}
 
-void SceneObjectId::Use(Function function) { installed = function; }
+int EngineId(const engine::GameObject& object) { return object.stableId(); }
 
-int SceneObjectId::Of(const engine::GameObject* object) {
-    return installed != nullptr && object != nullptr ? installed(object) : 0;
+SceneObjectId::Function installed = &EngineId;
+
+}  // namespace
+
+void SceneObjectId::Use(Function function) { installed = function != nullptr ? function : &EngineId; }
+
+int SceneObjectId::Of(const engine::Ref<engine::GameObject>& object) {
+    const engine::GameObject* live = object.get();
+    return live != nullptr ? installed(*live) : 0;
 }

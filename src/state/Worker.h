@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "state/Item.h"
 #include "state/SceneLinks.h"
 
@@ -11,9 +12,9 @@ namespace CustomComponents {
 
 // The craft order of one craft NPC.
 struct Worker {
-    // The craft NPC; absent for an order read from text until the NPC claims it by `workerId`
-    // (weak handle once the scene exists).
-    engine::GameObject* worker = nullptr;
+    // The craft NPC; absent for an order read from text until the NPC claims it by `workerId`, and
+    // again once the NPC is destroyed.
+    engine::Ref<engine::GameObject> worker;
     std::optional<std::string> status;  // "craft" while an order runs, "free" after pick-up
     std::shared_ptr<Item> item;
     std::optional<std::string> timerStart;

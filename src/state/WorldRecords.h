@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -10,15 +11,14 @@
 #include "state/Enumerations.h"
 #include "state/SceneLinks.h"
 
-// Small records that other parts of the game keep. Scene pointers are weak handles once the scene
-// exists.
+// Small records that other parts of the game keep. Their scene references are weak handles.
 
 // A prey candidate of the wolf's search.
 struct Target {
-    Options* options = nullptr;
+    engine::Ref<Options> options;
 
     Target() = default;
-    explicit Target(Options* options_) : options(options_) {}
+    explicit Target(engine::Ref<Options> options_) : options(std::move(options_)) {}
 };
 
 // One line of the characteristics panel.
@@ -41,8 +41,8 @@ struct LoadedSpawnPointsData {
 namespace CustomComponents {
 
 struct RessurectionPoint {
-    engine::GameObject* location = nullptr;
-    engine::GameObject* point = nullptr;  // where the player is placed on resurrection
+    engine::Ref<engine::GameObject> location;
+    engine::Ref<engine::GameObject> point;  // where the player is placed on resurrection
 };
 
 struct Characteristic {

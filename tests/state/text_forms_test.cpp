@@ -5,6 +5,8 @@
 #include <string>
 
 #include "StateTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "state/Character.h"
 #include "state/SceneObjectId.h"
 
@@ -14,19 +16,17 @@ using CustomComponents::Worker;
 
 namespace {
 
-// Scene objects are opaque to records: tests use distinct addresses as stand-ins and give each an
-// identifier through the installed function (the pointers are never dereferenced).
+// Craft NPCs are objects of a scene of the test's own; each gets the identifier the test names through
+// the installed function.
 std::map<const engine::GameObject*, int>& FakeIds() {
     static std::map<const engine::GameObject*, int> ids;
     return ids;
 }
 
-int FakeId(const engine::GameObject* object) { return FakeIds().at(object); }
+int FakeId(const engine::GameObject& object) { return FakeIds().at(&object); }
 
 engine::GameObject* FakeObject(int id) {
-    static int slots[16];
-    static int used = 0;
-    auto* object = reinterpret_cast<engine::GameObject*>(&slots[used++ % 16]);
+    engine::GameObject* object = engine::Scene::Current()->CreateObject("CraftNPC");
     FakeIds()[object] = id;
     return object;
 }
@@ -40,6 +40,8 @@ protected:
         SceneObjectId::Use(nullptr);
         FakeIds().clear();
     }
+
+    engine::Scene scene;  // holds the craft NPCs
 
     std::shared_ptr<ItemData> item101 = MakeItemData(101, 50);
     std::shared_ptr<ItemData> item1001 = MakeItemData(1001, 80);
