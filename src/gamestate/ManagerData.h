@@ -24,7 +24,9 @@
 #include "state/Progress.h"
 #include "state/QuestData.h"
 #include "state/Server.h"
-#include "state/WorldRecords.h"
+#include "state/RessurectionPoint.h"
+#include "state/Enemy.h"
+#include "state/Resource.h"
 
 namespace engine {
 class Camera;

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneHud.h"
 #include "scene/SceneTexts.h"
 #include "state/AssetLookup.h"
 #include "state/EnumText.h"

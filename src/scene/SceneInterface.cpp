@@ -12,7 +12,7 @@
 #include "scene/InterfaceParts.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/MenuLabels.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneInterface.h"
 #include "scene/SceneTexts.h"
 #include "state/AssetLookup.h"
 #include "gamestate/ManagerData.h"

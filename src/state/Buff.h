@@ -5,7 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
-#include "state/SceneLinks.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace CustomComponents {
 

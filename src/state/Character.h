@@ -17,9 +17,10 @@
 #include "state/FormatStatus.h"
 #include "state/Item.h"
 #include "state/Progress.h"
-#include "state/SceneLinks.h"
 #include "state/Statistics.h"
 #include "state/Worker.h"
+
+class ChatBox;
 
 namespace CustomComponents {
 

@@ -5,7 +5,11 @@
 #include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "state/SaturatingInt.h"
-#include "state/SceneLinks.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 // One entry of the live wallet (bronze, silver, gold, rubies; configured with the scene).
 struct Coin {

@@ -6,7 +6,10 @@
 #include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "state/Enumerations.h"
-#include "state/SceneLinks.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // Entries stored inside the configuration records.
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "state/SceneLinks.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // The identifier of a scene object, as the workers form writes a craft NPC: the engine's stable
 // identifier (the same in every run of the same scene), so an order saved in one run finds its NPC in

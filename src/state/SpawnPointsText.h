@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/WorldRecords.h"
+#include "state/LoadedSpawnPointsData.h"
 
 // The stored form of the resource spawn points: for each point "True" or "False", ":", the remaining
 // respawn seconds, ",".

@@ -6,7 +6,10 @@
 
 #include "engine/core/Ref.h"
 #include "state/Item.h"
-#include "state/SceneLinks.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace CustomComponents {
 

@@ -13,10 +13,12 @@
 #include "state/Character.h"
 #include "state/Coin.h"
 #include "state/ConfigEntries.h"
-#include "state/LiveInventoryRecords.h"
+#include "state/Bolt.h"
+#include "state/Inventory.h"
 #include "state/SceneObjectId.h"
 #include "state/Worker.h"
-#include "state/WorldRecords.h"
+#include "state/Target.h"
+#include "state/RessurectionPoint.h"
 #include "world/creatures/Options.h"
 
 using CustomComponents::Character;

@@ -9,8 +9,9 @@
 #include "state/ConfigRefs.h"
 #include "state/Enumerations.h"
 #include "state/Item.h"
-#include "state/LiveInventoryRecords.h"
-#include "state/WorldRecords.h"
+#include "state/InventoryEquipment.h"
+#include "state/InventorySupport.h"
+#include "state/Characteristics.h"
 
 // The local player's live state while in the world: the inventories (the main and resource lists are
 // the selected character's own lists until a screen redraw replaces them with copies), the quick-use
