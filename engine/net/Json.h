@@ -34,9 +34,13 @@ struct JsonRead {
     static const Json& At(const Json& array, std::size_t index);
 };
 
+// How deep arrays and objects read from outside may nest: walking and copying a value recurses once
+// a level, so a deeper text could overflow the stack.
+inline constexpr int kJsonMaxDepth = 64;
+
 // Reading a message text: empty when it is not JSON or nests deeper than `maxDepth` arrays and
-// objects (walking and copying a value recurses once a level).
-std::optional<Json> JsonParse(std::string_view text, int maxDepth = 64);
+// objects.
+std::optional<Json> JsonParse(std::string_view text, int maxDepth = kJsonMaxDepth);
 
 // Writing messages: text that is not valid UTF-8 (a name cut in the middle of a letter) is sent
 // with U+FFFD in place of the bad bytes instead of throwing.

@@ -1,6 +1,7 @@
 #include "engine/storage/CredentialStore.h"
 
 #include "engine/services/Log.h"
+#include "engine/storage/MoveAside.h"
 #include "engine/storage/PrivateFile.h"
 #include "engine/storage/StorageFiles.h"
 
@@ -19,16 +20,23 @@ CredentialStore::CredentialStore(const std::string& dataDir) : path_(dataDir + "
     std::filesystem::create_directories(dataDir, ec);
     PrivateRead read = ReadPrivateFile(path_, kMaxFileBytes);
     if (read.status == PrivateReadStatus::Missing) return;
-    if (read.status == PrivateReadStatus::Failed) {
-        Log::Error("credentials: cannot read {} ({}); starting with no stored credentials", path_, read.error);
-        return;
+    std::string why = "cannot be read: " + read.error;
+    if (read.status == PrivateReadStatus::Ok) {
+        auto decoded = DecodeCredentials(read.bytes);
+        if (decoded) {
+            secrets_ = std::move(*decoded);
+            return;
+        }
+        why = "is damaged";
     }
-    auto decoded = DecodeCredentials(read.bytes);
-    if (!decoded) {
-        Log::Error("credentials: {} is damaged; starting with no stored credentials", path_);
-        return;
+    // The next change would replace the file: keep what it holds under another name first.
+    std::string movedTo;
+    if (MoveAside(path_, movedTo)) {
+        Log::Error("credentials: {} {}; moved it to {} and started with no stored credentials", path_, why, movedTo);
+    } else {
+        unusable_ = why;
+        Log::Error("credentials: {} {} and could not be moved aside; credentials hold for this run only", path_, why);
     }
-    secrets_ = std::move(*decoded);
 }
 
 std::optional<std::string> CredentialStore::Get(const std::string& name) const {
@@ -52,6 +60,11 @@ bool CredentialStore::Delete(const std::string& name) {
 
 bool CredentialStore::Write(const CredentialMap& secrets, const std::string& name, const char* what) {
     if (path_.empty()) return true;
+    if (!unusable_.empty()) {
+        Log::Error("credentials: \"{}\" {} for this run only; {} {} and is left as it is", name, what, path_,
+                   unusable_);
+        return false;
+    }
     std::string error;
     if (!WritePrivateFile(path_, EncodeCredentials(secrets), error)) {
         Log::Error("credentials: \"{}\" {} for this run only; writing {} failed: {}", name, what, path_, error);

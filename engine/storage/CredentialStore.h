@@ -10,7 +10,8 @@ namespace engine {
 
 // Named secrets (the password, the sign-in token) in their own file `credentials` in the data
 // directory, readable by the user alone and replaced atomically on every change. Values never
-// reach the log; only names do. A damaged file reads as empty.
+// reach the log; only names do. A damaged or unreadable file is moved aside (as the preferences
+// are) and the store starts empty.
 class CredentialStore {
 public:
     // A store in memory only.
@@ -29,6 +30,7 @@ private:
     bool Write(const CredentialMap& secrets, const std::string& name, const char* what);
 
     std::string path_;
+    std::string unusable_;  // why the file found at start could be neither read nor moved aside
     mutable std::mutex mutex_;
     CredentialMap secrets_;
 };

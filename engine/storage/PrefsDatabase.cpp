@@ -1,14 +1,13 @@
 #include "engine/storage/PrefsDatabase.h"
 
 #include "engine/services/Log.h"
-#include "engine/storage/StorageFiles.h"
+#include "engine/services/RegularFile.h"
+#include "engine/storage/MoveAside.h"
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -132,6 +131,13 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 // unusable is moved aside exactly as it was found.
 Attempt TryOpen(const std::string& path, PrefMap& loaded) {
     Attempt a;
+    // The database library would open a FIFO or a device as it is and fail on it as an I/O
+    // error, which would leave it in place for good.
+    a.why = RegularFile::WhyNotRegular(path);
+    if (!a.why.empty()) {
+        a.outcome = Outcome::Unusable;
+        return a;
+    }
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(a, rc, "open");
     sqlite3_busy_timeout(a.db, 2000);
@@ -185,30 +191,11 @@ Attempt TryOpen(const std::string& path, PrefMap& loaded) {
     return a;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
-    return buf;
-}
-
-// Renames the file (and its journals) out of the way; the new name never overwrites an older one.
-bool MoveAside(const std::string& path, std::string& movedTo) {
+// Renames the file (and its journals) out of the way.
+bool MoveDatabaseAside(const std::string& path, std::string& movedTo) {
+    if (!MoveAside(path, movedTo, {"-wal", "-journal"})) return false;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return false;  // nothing there to move: the fault is elsewhere
-    std::string base = path + kCorruptSuffix + UtcStamp();
-    std::string target = base;
-    for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
-
-    fs::rename(path, target, ec);
-    if (ec) return false;
-    for (const char* journal : {"-wal", "-journal"}) {
-        if (fs::exists(path + journal, ec)) fs::rename(path + journal, target + journal, ec);
-    }
     fs::remove(path + "-shm", ec);
-    movedTo = target;
     return true;
 }
 
@@ -219,7 +206,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     Attempt a = TryOpen(path, loaded);
     if (a.outcome == Outcome::Unusable) {
         std::string movedTo;
-        if (!MoveAside(path, movedTo)) {
+        if (!MoveDatabaseAside(path, movedTo)) {
             Log::Error("preferences: {} is unusable ({}) and could not be moved aside; keeping preferences in memory",
                        path, a.why);
             return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/storage/PrivateFile.h"
 
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,53 +42,26 @@ std::string DirectoryOf(const std::string& path) {
 
 PrivateRead ReadPrivateFile(const std::string& path, size_t maxBytes) {
     PrivateRead result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        if (errno == ENOENT) return result;
-        result.status = PrivateReadStatus::Failed;
-        result.error = Why("open");
+    RegularFile file = RegularFile::Open(path, O_RDONLY | O_NOFOLLOW);
+    if (file.status() == RegularFile::Status::Missing) return result;
+    result.status = PrivateReadStatus::Failed;
+    if (!file.ok()) {
+        result.error = file.error();
         return result;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.status = PrivateReadStatus::Failed;
-        result.error = "not a regular file";
-        ::close(fd);
-        return result;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        result.status = PrivateReadStatus::Failed;
-        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
-        ::close(fd);
+    if (::fstat(file.fd(), &st) != 0) {
+        result.error = Why("stat");
         return result;
     }
     if ((st.st_mode & 0077) != 0) {
-        if (::fchmod(fd, 0600) == 0) {
+        if (::fchmod(file.fd(), 0600) == 0) {
             Log::Warn("{} could be read by others; narrowed it to the user alone", path);
         } else {
             Log::Warn("{} can be read by others and could not be narrowed: {}", path, std::strerror(errno));
         }
     }
-    char chunk[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            result.status = PrivateReadStatus::Failed;
-            result.error = Why("read");
-            ::close(fd);
-            return result;
-        }
-        if (n == 0) break;
-        result.bytes.append(chunk, static_cast<size_t>(n));
-        if (result.bytes.size() > maxBytes) {
-            result.status = PrivateReadStatus::Failed;
-            result.error = "larger than " + std::to_string(maxBytes) + " bytes";
-            ::close(fd);
-            return result;
-        }
-    }
-    ::close(fd);
+    if (!file.ReadAll(result.bytes, maxBytes, result.error)) return result;
     result.status = PrivateReadStatus::Ok;
     return result;
 }

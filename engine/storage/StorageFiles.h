@@ -5,7 +5,7 @@ namespace engine {
 // Names and markers of the files the storage keeps in the data directory.
 inline constexpr const char* kPrefsFileName = "prefs.sqlite";
 inline constexpr const char* kCredentialsFileName = "credentials";
-// An unusable preferences file is renamed to <name> + this + <UTC timestamp>.
+// An unusable preferences or credential file is renamed to <name> + this + <UTC timestamp>.
 inline constexpr const char* kCorruptSuffix = ".corrupt-";
 // First and last line of the credential file.
 inline constexpr const char* kCredentialsHeader = "credentials 1";

@@ -1,10 +1,9 @@
 #include "state/ContentLoader.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
+#include "state/ContentJson.h"
 #include "state/ContentRecord.h"
 #include "state/NumberText.h"
 
@@ -28,49 +27,9 @@ constexpr const char* kRolesFile = "roles.json";
 // The play-time rewards are granted by index, one after 5, 15, 30 and 60 minutes.
 constexpr size_t kMicroRewardCount = 4;
 
-std::string Entry(size_t index) { return "entry " + NumberText::FormatInt(static_cast<long long>(index + 1)); }
+std::string Entry(size_t index) { return ContentEntryName(index); }
 
 std::string Named(std::string_view kind, int id) { return std::string(kind) + " " + NumberText::FormatInt(id); }
-
-// Parses a file, refusing a field given twice in one record (the JSON library would keep the last).
-nlohmann::json ReadJson(const fs::path& directory, const std::string& file) {
-    std::ifstream in(directory / file, std::ios::binary);
-    if (!in) throw ContentError(file + ": cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-
-    std::vector<std::set<std::string>> openObjects;
-    size_t entries = 0;
-    std::string repeated;
-    size_t repeatedEntry = 0;
-    auto watch = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using E = nlohmann::json::parse_event_t;
-        if (event == E::object_start) {
-            if (depth == 1) ++entries;
-            openObjects.emplace_back();
-        } else if (event == E::object_end) {
-            if (!openObjects.empty()) openObjects.pop_back();
-        } else if (event == E::key && !openObjects.empty() && repeated.empty()) {
-            const std::string& key = parsed.get_ref<const std::string&>();
-            if (!openObjects.back().insert(key).second) {
-                repeated = key;
-                repeatedEntry = entries;
-            }
-        }
-        return true;
-    };
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(text.str(), watch);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file + ": not valid JSON: " + e.what());
-    }
-    if (!repeated.empty()) {
-        std::string record = repeatedEntry > 0 ? Entry(repeatedEntry - 1) : std::string("the file");
-        throw ContentError(file + ": " + record + ": field \"" + repeated + "\": given twice");
-    }
-    return parsed;
-}
 
 const nlohmann::json& ExpectList(const nlohmann::json& value, const std::string& file) {
     if (!value.is_array()) throw ContentError(file + ": expected a list of records");
@@ -175,7 +134,7 @@ private:
     }
 
     void LoadBuffs() {
-        const nlohmann::json list = ReadJson(directory_, kBuffsFile);
+        const nlohmann::json list = ReadContentJson(directory_, kBuffsFile);
         ExpectList(list, kBuffsFile);
         auto declared = Declare(list, kBuffsFile, "buff", buffs_);
         for (size_t i = 0; i < list.size(); ++i) {
@@ -215,11 +174,11 @@ private:
     }
 
     void LoadItems() {
-        const nlohmann::json list = ReadJson(directory_, kItemsFile);
+        const nlohmann::json list = ReadContentJson(directory_, kItemsFile);
         ExpectList(list, kItemsFile);
         auto declared = Declare(list, kItemsFile, "item", items_);
         // Drop rows may name quests, which are read after the items: know their ids first.
-        const nlohmann::json questList = ReadJson(directory_, kQuestsFile);
+        const nlohmann::json questList = ReadContentJson(directory_, kQuestsFile);
         ExpectList(questList, kQuestsFile);
         questDefinitions_ = Declare(questList, kQuestsFile, "quest", quests_);
         questList_ = questList;
@@ -319,7 +278,7 @@ private:
     }
 
     void LoadUnits() {
-        const nlohmann::json list = ReadJson(directory_, kUnitsFile);
+        const nlohmann::json list = ReadContentJson(directory_, kUnitsFile);
         ExpectList(list, kUnitsFile);
         auto declared = Declare(list, kUnitsFile, "unit", units_);
         for (size_t i = 0; i < list.size(); ++i) {
@@ -365,7 +324,7 @@ private:
     }
 
     void LoadRecipes() {
-        const nlohmann::json list = ReadJson(directory_, kRecipesFile);
+        const nlohmann::json list = ReadContentJson(directory_, kRecipesFile);
         ExpectList(list, kRecipesFile);
         for (size_t i = 0; i < list.size(); ++i) {
             auto recipe = std::make_shared<RecipeData>();
@@ -386,7 +345,7 @@ private:
     }
 
     void LoadAchievements() {
-        const nlohmann::json list = ReadJson(directory_, kAchievementsFile);
+        const nlohmann::json list = ReadContentJson(directory_, kAchievementsFile);
         ExpectList(list, kAchievementsFile);
         std::map<int, std::shared_ptr<AchiveData>> byId;
         auto declared = Declare(list, kAchievementsFile, "achievement", byId);
@@ -408,7 +367,7 @@ private:
     }
 
     void LoadDailyRewards() {
-        const nlohmann::json list = ReadJson(directory_, kDailyRewardsFile);
+        const nlohmann::json list = ReadContentJson(directory_, kDailyRewardsFile);
         ExpectList(list, kDailyRewardsFile);
         std::map<int, std::shared_ptr<DailyRewardData>> byId;
         auto declared = Declare(list, kDailyRewardsFile, "day", byId);
@@ -426,7 +385,7 @@ private:
     }
 
     void LoadMicroRewards() {
-        const nlohmann::json list = ReadJson(directory_, kMicroRewardsFile);
+        const nlohmann::json list = ReadContentJson(directory_, kMicroRewardsFile);
         ExpectList(list, kMicroRewardsFile);
         if (list.size() != kMicroRewardCount)
             throw ContentError(std::string(kMicroRewardsFile) + ": expected " +
@@ -445,7 +404,7 @@ private:
     }
 
     void LoadPurchases() {
-        const nlohmann::json list = ReadJson(directory_, kPurchasesFile);
+        const nlohmann::json list = ReadContentJson(directory_, kPurchasesFile);
         ExpectList(list, kPurchasesFile);
         std::map<int, std::shared_ptr<PurchaseData>> byId;
         auto declared = Declare(list, kPurchasesFile, "bundle", byId, "purchaseId");
@@ -468,7 +427,7 @@ private:
     }
 
     std::vector<AssetName> LoadNames(const char* file) {
-        const nlohmann::json list = ReadJson(directory_, file);
+        const nlohmann::json list = ReadContentJson(directory_, file);
         ExpectList(list, file);
         std::vector<AssetName> names;
         for (size_t i = 0; i < list.size(); ++i) {
@@ -480,7 +439,7 @@ private:
     }
 
     void LoadRoles() {
-        const nlohmann::json roles = ReadJson(directory_, kRolesFile);
+        const nlohmann::json roles = ReadContentJson(directory_, kRolesFile);
         ContentRecord r(roles, kRolesFile, "roles");
         auto buff = [&](std::string_view field) {
             if (!r.Field(field)) r.Fail(field, "missing");

@@ -10,6 +10,7 @@
 
 #include "ClientProcess.h"
 #include "ScriptedServer.h"
+#include "StrayFifo.h"
 #include "TempDir.h"
 
 using json = nlohmann::json;
@@ -61,6 +62,24 @@ TEST(ScriptableClient, ListsSeededPreferencesWithTheirTypes) {
     EXPECT_EQ(prefs["setting_fps"], (json{{"type", "int"}, {"value", 1}}));
     EXPECT_EQ(prefs["login"], (json{{"type", "text"}, {"value", "player1"}}));
     EXPECT_EQ(prefs["vol"], (json{{"type", "float"}, {"value", 0.5}}));
+}
+
+TEST(ScriptableClient, StartsWhenFifosStandInPlaceOfItsFiles) {
+    TempDir dir;
+    std::string data = dir / "data";
+    std::filesystem::create_directories(data);
+    StrayFifo credentials(data + "/credentials"), log(data + "/client.log"), prefs(data + "/prefs.sqlite");
+
+    ClientRun run = RunClient({"--headless", "--data-dir", data}, "prefs\nquit\n", dir.str());
+    EXPECT_FALSE(credentials.Rescued()) << "the start waited on the credential FIFO";
+    EXPECT_FALSE(log.Rescued()) << "the start waited on the log FIFO";
+    EXPECT_FALSE(prefs.Rescued()) << "the start waited on the preferences FIFO";
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Answers(run).size(), 2u) << run.stderrText;
+    for (const char* expected : {"client.log: not a regular file (a FIFO); logging to standard error only",
+                                 "credentials cannot be read: not a regular file (a FIFO); moved it to",
+                                 "prefs.sqlite was unusable (not a regular file (a FIFO)); moved it to"})
+        EXPECT_NE(run.stderrText.find(expected), std::string::npos) << expected << "\n" << run.stderrText;
 }
 
 TEST(ScriptableClient, RefusesABadCommandLine) {

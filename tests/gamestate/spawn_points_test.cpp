@@ -18,7 +18,7 @@ std::string TextOfLength(std::vector<std::string> records, size_t length) {
     for (size_t i = 0; i + 1 < records.size(); ++i) text += records[i];
     std::string last = records.back();
     const size_t colon = last.find(':');
-    while (text.size() + last.size() < length) last.insert(colon + 1, "0");
+    if (text.size() + last.size() < length) last.insert(colon + 1, length - text.size() - last.size(), '0');
     return text + last;
 }
 

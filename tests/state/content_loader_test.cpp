@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "StateTestSupport.h"
+#include "StrayFifo.h"
 #include "state/Character.h"
 #include "state/ContentLoader.h"
 
@@ -122,6 +124,17 @@ protected:
         WriteText(file, value.dump(2));
     }
 
+    // As Edit, then the text "@RAW@" where the change put that string is replaced by `raw`: numbers
+    // and nesting the JSON library would not write.
+    void EditRaw(const std::string& file, const std::function<void(json&)>& change, const std::string& raw) {
+        Edit(file, change);
+        std::ifstream in(dir.path() / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t at = text.find("\"@RAW@\"");
+        ASSERT_NE(at, std::string::npos);
+        WriteText(file, text.replace(at, 7, raw));
+    }
+
     void WriteText(const std::string& file, const std::string& text) {
         std::ofstream out(dir.path() / file, std::ios::trunc);
         out << text;
@@ -217,6 +230,65 @@ TEST_F(BrokenPack, MissingOrMalformedFile) {
     Reset();
     WriteText("skins.json", "{\"skin\": 1}");
     EXPECT_EQ(LoadError(), "skins.json: expected a list of records");
+}
+
+TEST_F(BrokenPack, SomethingOtherThanAFileInPlaceOfOneIsNamed) {
+    fs::remove(dir.path() / "items.json");
+    fs::create_directory(dir.path() / "items.json");
+    EXPECT_EQ(LoadError(), "items.json: cannot open the file: not a regular file (a directory)");
+
+    Reset();
+    fs::remove(dir.path() / "quests.json");
+    StrayFifo fifo((dir.path() / "quests.json").string());
+    EXPECT_EQ(LoadError(), "quests.json: cannot open the file: not a regular file (a FIFO)");
+    EXPECT_FALSE(fifo.Rescued()) << "the load waited on the FIFO";
+}
+
+TEST_F(BrokenPack, ANumberOutOfRangeNamesFileRecordAndField) {
+    struct Case {
+        std::string file;
+        std::function<void(json&)> change;
+        std::string number;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"items.json", [](json& i) { i[0]["addAttack"] = "@RAW@"; }, "1e400",
+         "items.json: entry 1: field \"addAttack\": number overflow parsing '1e400'"},
+        {"quests.json", [](json& q) { q[1]["rewards"][1]["count"] = "@RAW@"; }, "-1e400",
+         "quests.json: entry 2: field \"rewards[1].count\": number overflow parsing '-1e400'"},
+        {"skins.json", [](json& s) { s[2] = "@RAW@"; }, "1e999", "skins.json: entry 3: number overflow parsing '1e999'"},
+        {"roles.json", [](json& r) { r["noAdsBuff"] = "@RAW@"; }, "2e308",
+         "roles.json: the file: field \"noAdsBuff\": number overflow parsing '2e308'"},
+    };
+    for (const Case& k : cases) {
+        Reset();
+        EditRaw(k.file, k.change, k.number);
+        EXPECT_EQ(LoadError(), k.message);
+    }
+}
+
+TEST_F(BrokenPack, NestingDeeperThanSixtyFourLevelsIsRefusedWithFileRecordAndField) {
+    auto lists = [](size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    auto repeat = [](const std::string& part, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += part;
+        return out;
+    };
+    auto inObjectives = [](json& q) { q[0]["objectives"] = "@RAW@"; };
+
+    // The list of quests, the quest and 62 lists: 64 levels are read, and the quest reader refuses them.
+    EditRaw("quests.json", inObjectives, lists(62));
+    EXPECT_EQ(LoadError(), "quests.json: quest 100: field \"objectives[0]\": expected an object of fields");
+
+    Reset();
+    EditRaw("quests.json", inObjectives, lists(63));
+    EXPECT_EQ(LoadError(), "quests.json: entry 1: field \"objectives" + repeat("[0]", 62) +
+                               "\": nests deeper than 64 lists and objects");
+
+    Reset();
+    EditRaw("quests.json", inObjectives, lists(100000));
+    EXPECT_EQ(LoadError(), "quests.json: entry 1: field \"objectives" + repeat("[0]", 62) +
+                               "\": nests deeper than 64 lists and objects");
 }
 
 TEST_F(BrokenPack, RepeatedIdsAndFields) {

@@ -5,6 +5,7 @@
 #include "engine/services/OffsetClock.h"
 #include "engine/services/SystemClock.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -89,9 +90,17 @@ TEST_F(ClockTest, LocalTimeFollowsTheProcessTimeZone) {
 TEST_F(ClockTest, TheSystemClockIsTheDefaultAndReadsTheMachineTime) {
     Clock::Set(std::make_unique<FixedClock>(Utc("2000-01-01T00:00:00Z")));
     Clock::Set(nullptr);
-    int64_t before = static_cast<int64_t>(std::time(nullptr)) * 1000;
+    auto machineMilliseconds = [] {
+        using namespace std::chrono;
+        return static_cast<int64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    };
+    // std::time may read a coarser clock, which lags behind the fine one: read before, it can only
+    // be behind the client's reading. The fine clock read on both sides brackets it exactly.
+    int64_t coarseBefore = static_cast<int64_t>(std::time(nullptr)) * 1000;
+    int64_t before = machineMilliseconds();
     int64_t now = Clock::UtcNow().UnixMilliseconds();
-    int64_t after = (static_cast<int64_t>(std::time(nullptr)) + 1) * 1000;
+    int64_t after = machineMilliseconds();
+    EXPECT_GE(now, coarseBefore);
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
     SystemClock system;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FileText.h"
+#include "StrayFifo.h"
 #include "TempDir.h"
+#include "engine/services/Log.h"
 #include "engine/storage/CredentialFile.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Credentials.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -20,6 +23,13 @@ std::vector<std::string> FilesIn(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> MovedAside(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& name : FilesIn(dir))
+        if (name.rfind("credentials.corrupt-", 0) == 0) names.push_back(name);
     return names;
 }
 
@@ -111,8 +121,8 @@ TEST(CredentialStore, AFileOthersCouldReadIsNarrowedWhenOpened) {
 
 TEST(CredentialStore, AWriteThatFailsKeepsTheValueForThisRunAndLeavesNoTemporary) {
     TempDir dir;
-    fs::create_directory(dir.file("credentials"));  // nothing can be renamed over a directory
     CredentialStore store(dir.path());
+    fs::create_directory(dir.file("credentials"));  // nothing can be renamed over a directory
     EXPECT_EQ(store.Get("token"), std::nullopt);
     EXPECT_FALSE(store.Set("token", "t"));
     EXPECT_EQ(store.Get("token"), "t");
@@ -154,16 +164,23 @@ struct DamagedCase {
 
 class CredentialStoreDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(CredentialStoreDamaged, ReadsAsEmptyAndCanBeWrittenAnew) {
-    TempDir dir;
+TEST_P(CredentialStoreDamaged, ReadsAsEmptyIsKeptAsideAndCanBeWrittenAnew) {
+    TempDir dir, logs;
     WriteWholeFile(dir.file("credentials"), GetParam().content);
+    Log::Init(logs.path());
     {
         CredentialStore store(dir.path());
         EXPECT_EQ(store.Get("token"), std::nullopt);
         EXPECT_EQ(store.Get("password"), std::nullopt);
         EXPECT_TRUE(store.Set("token", "fresh"));
     }
+    Log::Init("");
     EXPECT_EQ(CredentialStore(dir.path()).Get("token"), "fresh");
+    auto aside = MovedAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadWholeFile(dir.file(aside[0])) == GetParam().content) << "the kept file is not the original";
+    EXPECT_NE(ReadWholeFile(logs.file("client.log")).find("is damaged; moved it to " + dir.file(aside[0])),
+              std::string::npos);
 }
 
 // "token" = 746f6b656e, "abc" = 616263
@@ -183,6 +200,71 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"TwiceTheSameName",
                                   "credentials 1\n746f6b656e 616263\n746f6b656e 616263\nend 2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CredentialStore, TwoDamagedFilesInTheSameSecondAreBothKept) {
+    TempDir dir;
+    WriteWholeFile(dir.file("credentials"), "first");
+    { CredentialStore store(dir.path()); }
+    WriteWholeFile(dir.file("credentials"), "second");
+    { CredentialStore store(dir.path()); }
+    auto aside = MovedAside(dir.path());
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> kept = {ReadWholeFile(dir.file(aside[0])), ReadWholeFile(dir.file(aside[1]))};
+    EXPECT_EQ(kept, (std::set<std::string>{"first", "second"}));
+}
+
+TEST(CredentialStore, AFifoInPlaceOfTheFileIsMovedAsideWithoutWaitingOnIt) {
+    TempDir dir, logs;
+    Log::Init(logs.path());
+    {
+        StrayFifo fifo(dir.file("credentials"));
+        CredentialStore store(dir.path());
+        EXPECT_FALSE(fifo.Rescued()) << "the store waited on the FIFO";
+        EXPECT_TRUE(store.Set("token", "fresh"));
+    }
+    Log::Init("");
+    EXPECT_EQ(CredentialStore(dir.path()).Get("token"), "fresh");
+    auto aside = MovedAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(dir.file(aside[0])).type(), fs::file_type::fifo);
+    EXPECT_NE(ReadWholeFile(logs.file("client.log"))
+                  .find(dir.file("credentials") + " cannot be read: not a regular file (a FIFO); moved it to " +
+                        dir.file(aside[0])),
+              std::string::npos);
+}
+
+TEST(CredentialStore, WhatCannotBeReadIsMovedAsideAsItWas) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        fs::file_type kind;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::string& p) { fs::create_directory(p); }, fs::file_type::directory,
+         "cannot be read: not a regular file (a directory)"},
+        {"a link", [](const std::string& p) { fs::create_symlink("elsewhere", p); }, fs::file_type::symlink,
+         "cannot be read: not a regular file (a symbolic link)"},
+        {"a file too large", [](const std::string& p) { WriteWholeFile(p, std::string((1 << 20) + 1, 'x')); },
+         fs::file_type::regular, "cannot be read: larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir, logs;
+        c.make(dir.file("credentials"));
+        Log::Init(logs.path());
+        {
+            CredentialStore store(dir.path());
+            EXPECT_TRUE(store.Set("token", "fresh")) << c.what;
+        }
+        Log::Init("");
+        EXPECT_EQ(CredentialStore(dir.path()).Get("token"), "fresh") << c.what;
+        auto aside = MovedAside(dir.path());
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_EQ(fs::symlink_status(dir.file(aside[0])).type(), c.kind) << c.what;
+        EXPECT_NE(ReadWholeFile(logs.file("client.log")).find(c.reason + "; moved it to"), std::string::npos)
+            << c.what;
+    }
+}
 
 TEST(CredentialFile, EncodesToTheDocumentedLinesAndBack) {
     CredentialMap secrets = {{"token", "abc"}, {"", std::string("\0\n", 2)}};

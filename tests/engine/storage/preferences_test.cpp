@@ -7,6 +7,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Prefs.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <climits>
@@ -263,6 +265,37 @@ INSTANTIATE_TEST_SUITE_P(
                          return bytes;
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Preferences, WhatIsNoRegularFileIsMovedAsideWithTheReasonAndAFreshStoreOpens) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        fs::file_type kind;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo,
+         "(not a regular file (a FIFO)); moved it to"},
+        {"a directory", [](const std::string& p) { fs::create_directory(p); }, fs::file_type::directory,
+         "(not a regular file (a directory)); moved it to"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir, logs;
+        c.make(dir.file("prefs.sqlite"));
+        Log::Init(logs.path());
+        {
+            Preferences p(dir.path());
+            EXPECT_TRUE(p.Persistent()) << c.what;
+            p.SetInt("fresh", 1);
+        }
+        Log::Init("");
+        auto aside = MovedAside(dir.path());
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_EQ(fs::symlink_status(dir.file(aside[0])).type(), c.kind) << c.what;
+        EXPECT_NE(ReadWholeFile(logs.file("client.log")).find(c.reason), std::string::npos) << c.what;
+        EXPECT_EQ(Preferences(dir.path()).GetInt("fresh"), 1) << c.what;
+    }
+}
 
 TEST(Preferences, TheListingGivesEveryKeyWithItsKindInKeyOrder) {
     Preferences p;

@@ -10,8 +10,9 @@
 
 using namespace engine;
 
-// The password and the token live in the credential file alone: not in the preferences file (or
-// its journal) and not in the log, even at debug level and across a damaged-file recovery.
+// The password and the token live in the credential file alone (and in the copy of it kept when it
+// was found damaged, as private as the file): not in the preferences file (or its journal) and not
+// in the log, even at debug level and across a damaged-file recovery.
 TEST(SecretsKeptOut, NoSecretReachesThePreferencesOrTheLog) {
     TempDir dir;
     const std::string password = "Pa55-unique-d8f1c2";
@@ -30,6 +31,7 @@ TEST(SecretsKeptOut, NoSecretReachesThePreferencesOrTheLog) {
         prefs.Save();
     }
     WriteWholeFile(dir.file("credentials"), "credentials 1\nnot hex " + token + "\nend 1\n");
+    std::filesystem::permissions(dir.file("credentials"), std::filesystem::perms::all);
     { CredentialStore damaged(dir.path()); }
     Log::Init("");
 
@@ -37,6 +39,11 @@ TEST(SecretsKeptOut, NoSecretReachesThePreferencesOrTheLog) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         std::string name = entry.path().filename().string();
         if (name == "credentials") continue;
+        if (name.rfind("credentials.corrupt-", 0) == 0) {
+            EXPECT_EQ(std::filesystem::status(entry.path()).permissions(), std::filesystem::perms::owner_read |
+                                                                                std::filesystem::perms::owner_write);
+            continue;
+        }
         std::string bytes = ReadWholeFile(entry.path().string());
         EXPECT_EQ(bytes.find(password), std::string::npos) << "password found in " << name;
         EXPECT_EQ(bytes.find(token), std::string::npos) << "token found in " << name;
