@@ -83,7 +83,10 @@ bool FrameTarget::SavePng(const std::string& path, std::string& error) const {
 
     // A fresh temporary file beside the target, so that the rename stays on one file system.
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string partial = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = target.filename().string();
+    hidden.insert(0, 1, '.');
+    hidden += ".XXXXXX";
+    std::string partial = (dir / hidden).string();
     const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
     if (fd < 0) {
         error = SaveFailure(path, std::strerror(errno));
