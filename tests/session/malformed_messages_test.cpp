@@ -83,6 +83,17 @@ TEST_F(Online, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
     Server first;
     first.ip = "127.0.0.1";
     first.port = std::to_string(authServer->port());
+    // A handler of the test's own under a name the game doesn't use: once it has seen barrier n,
+    // the client has handled everything sent before it.
+    int barrier = 0, seen = 0;
+    auto addBarrier = [&] {
+        network().socket->On("test-barrier", [&seen](const Json& m) { seen = m.value("n", 0); });
+    };
+    auto backToFirst = [&] {
+        network().ConnectToNewServer(first);
+        addBarrier();
+        return PumpUntil(connected, std::chrono::seconds(10));
+    };
 
     for (const auto& [shape, message] : Shapes()) {
         SCOPED_TRACE(shape);
@@ -90,7 +101,10 @@ TEST_F(Online, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
         // A server stored by an earlier shape is reached a second into the scene: past that, a
         // move to another server comes from a message.
         RunFor(1.1f);
-        if (moved()) network().ConnectToNewServer(first);
+        if (moved()) {
+            ASSERT_TRUE(backToFirst());
+        }
+        addBarrier();
         ASSERT_TRUE(PumpUntil(connected, std::chrono::seconds(10)));
         AddGround();
         EnterWorldAs("Me");
@@ -103,14 +117,11 @@ TEST_F(Online, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
             // A reply that moves to the chosen server moves away from this one, visibly.
             if (data().currentServer) *data().currentServer = Game();
 
-            // "ping" after it: once that is handled, so is the message before it (or the
+            // The message, then a barrier: once that is handled, so is the message (or the
             // message's handler switched servers, which drops the rest of that connection).
-            const int pings = network().packetCount;
             SendRaw(*authServer, event, message);
-            SendRaw(*authServer, "ping", Json::object());
-            ASSERT_TRUE(PumpUntil(
-                [&] { return network().packetCount > pings || moved(); },
-                std::chrono::seconds(10)))
+            SendRaw(*authServer, "test-barrier", Json{{"n", ++barrier}});
+            ASSERT_TRUE(PumpUntil([&] { return seen == barrier || moved(); }, std::chrono::seconds(10)))
                 << "the message was not handled";
             RunFor(0.05f);
 
@@ -133,8 +144,7 @@ TEST_F(Online, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
                     << "the account screen opens";
             }
             if (moved()) {
-                network().ConnectToNewServer(first);
-                ASSERT_TRUE(PumpUntil(connected, std::chrono::seconds(10))) << "back on the first server";
+                ASSERT_TRUE(backToFirst()) << "back on the first server";
             }
         }
         for (int i = 0; i < 140; ++i) Frame(0.25f);  // avatars made from bad records live out their time
