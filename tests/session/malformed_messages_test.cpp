@@ -126,7 +126,9 @@ TEST_F(Online, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
             RunFor(0.05f);
 
             // Every handler ran to its end: none threw.
-            ASSERT_EQ(LogText(dir.path()).find("socket: the handler of"), std::string::npos);
+            const std::string log = LogText(dir.path());
+            const size_t failed = log.find("socket: the handler of");
+            ASSERT_EQ(failed, std::string::npos) << log.substr(failed == std::string::npos ? 0 : failed, 200);
             // Sane: the session and the game state stand, and every record is whole.
             ASSERT_TRUE(NetworkCommunication::instance);
             ASSERT_TRUE(data().account);
