@@ -11,15 +11,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
-// Large enough that writing one takes a while, so that kills land inside a write too.
-std::string Secret(char which) { return std::string(1, which) + std::string(200'000, which == 'A' ? 'a' : 'b'); }
+// Short, so that a write is mostly its system calls (create, write, sync, rename) and most kills
+// land inside one.
+std::string Secret(char which) { return std::string(1, which) + std::string(60, which == 'A' ? 'a' : 'b'); }
 
 const char* const kPassword = "pw-kept-through-every-kill";
 
@@ -87,12 +90,18 @@ private:
     int progress_ = -1;
 };
 
+std::vector<std::string> FilesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
 }  // namespace
 
-TEST(CredentialCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSecretWhole) {
+TEST(CredentialCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSecretWholeAndNoCopyBeside) {
     TempDir dir;
     std::mt19937 random(20240611);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE(round);
         Writer writer(dir.path());
         ASSERT_TRUE(writer.started());
@@ -100,7 +109,7 @@ TEST(CredentialCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSecretWhole) {
         // Kill at a varying moment after a finished write, so the kill falls at different steps of
         // the next one (creating, writing, syncing, renaming). A spin, not a sleep: the point is
         // the moment, not a wait for something.
-        const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 3000);
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 1000);
         while (std::chrono::steady_clock::now() < moment) {
         }
         ASSERT_TRUE(writer.Kill()) << "the writer ended by itself";
@@ -114,5 +123,7 @@ TEST(CredentialCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSecretWhole) {
         struct stat st {};
         ASSERT_EQ(::stat(dir.file("credentials").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u);
+        // What an interrupted write left beside it (a copy of a secret) is gone once the store opened.
+        EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"credentials"});
     }
 }
