@@ -13,7 +13,8 @@ namespace {
 
 // Frames keep running between commands: in the window at the settings' pace until `quit`, the
 // game's own quit or the window's close; headless (with --realtime) at the frame rate until
-// `quit` or the end of the input, so that what a live server sends takes effect meanwhile.
+// `quit` or the end of the input, so that what a live server sends takes effect meanwhile. A stop
+// signal ends either.
 void RunLive(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* script) {
     auto stopped = [&] {
         return runtime.windowClosed() || engine::Application::QuitRequested() || StopSignals::Received();
