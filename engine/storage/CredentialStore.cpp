@@ -18,6 +18,8 @@ CredentialStore::CredentialStore() = default;
 CredentialStore::CredentialStore(const std::string& dataDir) : path_(dataDir + "/" + kCredentialsFileName) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    if (int removed = RemoveLeftoverTemporaries(path_))
+        Log::Warn("credentials: removed {} temporary file(s) an interrupted write left", removed);
     PrivateRead read = ReadPrivateFile(path_, kMaxFileBytes);
     if (read.status == PrivateReadStatus::Missing) return;
     std::string why = "cannot be read: " + read.error;

@@ -11,10 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 namespace engine {
 
 namespace {
+
+// mkostemp fills in the Xs; kTempStem is what every temporary's name has after the file's.
+constexpr char kTempSuffix[] = ".tmp-XXXXXX";
+constexpr std::string_view kTempStem = ".tmp-";
 
 std::string Why(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
 
@@ -67,7 +73,7 @@ PrivateRead ReadPrivateFile(const std::string& path, size_t maxBytes) {
 }
 
 bool WritePrivateFile(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + kTempSuffix;
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = Why("create a temporary file");
@@ -103,6 +109,25 @@ bool WritePrivateFile(const std::string& path, const std::string& bytes, std::st
         ::close(dir);
     }
     return true;
+}
+
+int RemoveLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + std::string(kTempStem);
+    const size_t length = target.filename().string().size() + sizeof kTempSuffix - 1;
+    int removed = 0;
+    std::error_code ec;
+    // Stepped with an error code: a folder that can't be read is no reason to stop.
+    fs::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != length || name.rfind(prefix, 0) != 0) continue;
+        std::error_code statEc;
+        if (fs::symlink_status(it->path(), statEc).type() != fs::file_type::regular) continue;
+        if (fs::remove(it->path(), statEc)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -22,4 +22,8 @@ PrivateRead ReadPrivateFile(const std::string& path, size_t maxBytes);
 // the directory synced. On failure the old file stays and no temporary is left.
 bool WritePrivateFile(const std::string& path, const std::string& bytes, std::string& error);
 
+// Removes the temporaries a WritePrivateFile of `path` left behind when the process was killed
+// mid-write (each holds a copy of what was being written); answers how many it removed.
+int RemoveLeftoverTemporaries(const std::string& path);
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "app/ClientScene.h"
 #include "app/ClientTexts.h"
 #include "app/DataDirectory.h"
+#include "app/StopSignals.h"
 #include "app/WorldLabels.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/HeadlessDriver.h"
@@ -148,12 +149,12 @@ bool ClientRuntime::Screenshot(const std::string& path, std::string& error) {
 
 void ClientRuntime::RunFrames(long count) {
     if (options_.realtime) nextFrame_ = std::chrono::steady_clock::now();
-    for (long i = 0; i < count; ++i) RunOneFrame();
+    for (long i = 0; i < count && !StopSignals::Received(); ++i) RunOneFrame();
 }
 
 bool ClientRuntime::RunUntil(const std::function<bool()>& done, long maxFrames) {
     if (options_.realtime) nextFrame_ = std::chrono::steady_clock::now();
-    for (long i = 0; i < maxFrames; ++i) {
+    for (long i = 0; i < maxFrames && !StopSignals::Received(); ++i) {
         if (done()) return true;
         RunOneFrame();
     }

@@ -39,7 +39,8 @@ public:
     // The most frames one command may run (over six months of game time at 60 a second).
     static constexpr long kMaxFrames = 1'000'000'000;
 
-    // Runs `count` frames of `frameTime()`; with --realtime each keeps wall-clock pace.
+    // Runs `count` frames of `frameTime()`; with --realtime each keeps wall-clock pace. A stop
+    // signal (StopSignals) ends this and RunUntil early.
     void RunFrames(long count);
     // Runs frames until `done` holds (checked before each frame) or `maxFrames` ran; answers
     // whether it held.

@@ -12,6 +12,7 @@
 #include "app/ClientRuntime.h"
 #include "app/ClientTexts.h"
 #include "app/ObjectPaths.h"
+#include "app/StopSignals.h"
 #include "app/WidgetCommands.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -265,6 +266,6 @@ bool ScriptRunner::Execute(const std::string& rawLine) {
 
 void ScriptRunner::RunAll(std::istream& in) {
     std::string line;
-    while (std::getline(in, line))
+    while (!StopSignals::Received() && std::getline(in, line))
         if (!Execute(line)) return;
 }

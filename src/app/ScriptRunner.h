@@ -14,7 +14,7 @@ public:
 
     // Runs one line; false once `quit` was given. Blank lines and "#" comments are skipped.
     bool Execute(const std::string& line);
-    // Runs every line of `in` until `quit` or its end.
+    // Runs every line of `in` until `quit`, its end or a stop signal.
     void RunAll(std::istream& in);
 
 private:

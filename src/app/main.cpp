@@ -5,15 +5,20 @@
 #include "app/ClientRuntime.h"
 #include "app/ScriptRunner.h"
 #include "app/StdinLines.h"
+#include "app/StopSignals.h"
 #include "engine/services/Application.h"
+#include "engine/services/Log.h"
 
 namespace {
 
 // Frames keep running between commands: in the window at the settings' pace until `quit`, the
 // game's own quit or the window's close; headless (with --realtime) at the frame rate until
-// `quit` or the end of the input, so that what a live server sends takes effect meanwhile.
+// `quit` or the end of the input, so that what a live server sends takes effect meanwhile. A stop
+// signal ends either.
 void RunLive(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* script) {
-    auto stopped = [&] { return runtime.windowClosed() || engine::Application::QuitRequested(); };
+    auto stopped = [&] {
+        return runtime.windowClosed() || engine::Application::QuitRequested() || StopSignals::Received();
+    };
     if (script) {
         for (std::string line; !stopped() && std::getline(*script, line);)
             if (!runner.Execute(line)) return;
@@ -29,6 +34,15 @@ void RunLive(ClientRuntime& runtime, ScriptRunner& runner, std::ifstream* script
             if (input.ended() && !runtime.windowed()) return;
         }
         runtime.RunIdleFrame();
+    }
+}
+
+// Commands from standard input, each run as it comes; waiting for one ends on a stop signal.
+void RunStdin(ScriptRunner& runner) {
+    StdinLines input;
+    while (!StopSignals::Received()) {
+        std::optional<std::string> line = input.Wait(StopSignals::WakeFd());
+        if (!line || !runner.Execute(*line)) return;
     }
 }
 
@@ -52,6 +66,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    StopSignals::Install();
     ClientRuntime runtime(*options);
     std::string error;
     if (!runtime.Start(error)) {
@@ -62,7 +77,11 @@ int main(int argc, char** argv) {
     // Without a window or --realtime, frames run only when a command asks: runs repeat exactly.
     if (runtime.windowed() || options->realtime)
         RunLive(runtime, runner, options->scriptFile.empty() ? nullptr : &scriptFile);
-    else runner.RunAll(options->scriptFile.empty() ? std::cin : scriptFile);
+    else if (options->scriptFile.empty()) RunStdin(runner);
+    else runner.RunAll(scriptFile);
+    // Stopped by a signal: the same clean shutdown, and the shell's usual status for it.
+    const int signal = StopSignals::Received();
+    if (signal) engine::Log::Info("stopping on signal {}", signal);
     runtime.Shutdown();
-    return 0;
+    return signal ? 128 + signal : 0;
 }

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "OnlineFixture.h"
 #include "SessionFixture.h"
 #include "engine/services/Log.h"
+#include "net/SocketIOLink.h"
 #include "net/SyncCharacter.h"
 
 using Json = nlohmann::ordered_json;
@@ -53,16 +55,57 @@ std::vector<std::pair<std::string, Json>> Shapes() {
     };
 }
 
+// Sends `message` as the data of `event` in a bare Socket.IO event frame, so that any shape (an
+// array, a text, null) arrives exactly as written.
+void SendRaw(nettest::ScriptedServer& server, const std::string& event, const Json& message) {
+    const Json frame = Json::array({event, message});
+    ASSERT_TRUE(server.Command({{"cmd", "raw"}, {"text", "42" + frame.dump()}})["ok"]);
+}
+
+std::string LogText(const std::filesystem::path& dir) {
+    std::ifstream log(dir / "client.log");
+    return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
-TEST_F(SessionTest, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
-    Start();
-    const std::vector<std::string> events = link->registrations;
-    ASSERT_EQ(events.size(), 35u);
+// Each bad message goes over the wire to the real client, which decodes it and hands it to the
+// handler the game registered; a handler that threw would be logged by the client and go on.
+TEST_F(Online, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
+    engine::Log::Init(dir.str());
+    const std::string authAddress = network().socket->Address();
+    const auto* client = dynamic_cast<const SocketIOLink*>(network().socket.get());
+    ASSERT_NE(client, nullptr);
+    const std::vector<std::string> events = client->RegisteredEvents();
+    ASSERT_FALSE(events.empty());
+    auto connected = [&] { return network().socket->IsConnected(); };
+    auto moved = [&] { return network().socket->Address() != authAddress; };
+    Server first;
+    first.ip = "127.0.0.1";
+    first.port = std::to_string(authServer->port());
+    // A handler of the test's own under a name the game doesn't use: once it has seen barrier n,
+    // the client has handled everything sent before it.
+    int barrier = 0, seen = 0;
+    auto addBarrier = [&] {
+        network().socket->On("test-barrier", [&seen](const Json& m) { seen = m.value("n", 0); });
+    };
+    auto backToFirst = [&] {
+        network().ConnectToNewServer(first);
+        addBarrier();
+        return PumpUntil(connected, std::chrono::seconds(10));
+    };
 
     for (const auto& [shape, message] : Shapes()) {
         SCOPED_TRACE(shape);
-        Start();
+        StartOnline(authServer->port());
+        // A server stored by an earlier shape is reached a second into the scene: past that, a
+        // move to another server comes from a message.
+        RunFor(1.1f);
+        if (moved()) {
+            ASSERT_TRUE(backToFirst());
+        }
+        addBarrier();
+        ASSERT_TRUE(PumpUntil(connected, std::chrono::seconds(10)));
         AddGround();
         EnterWorldAs("Me");
         for (const std::string& event : events) {
@@ -71,10 +114,21 @@ TEST_F(SessionTest, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
             network().autoAuthorizationPending = true;
             data().account->Authorization("12345", "x", "y");  // a login the "numbers" shape names
             canvas().moduleMenuAccount->SetActive(false);
+            // A reply that moves to the chosen server moves away from this one, visibly.
+            if (data().currentServer) *data().currentServer = Game();
 
-            ASSERT_TRUE(Deliver(event, message));
+            // The message, then a barrier: once that is handled, so is the message (or the
+            // message's handler switched servers, which drops the rest of that connection).
+            SendRaw(*authServer, event, message);
+            SendRaw(*authServer, "test-barrier", Json{{"n", ++barrier}});
+            ASSERT_TRUE(PumpUntil([&] { return seen == barrier || moved(); }, std::chrono::seconds(10)))
+                << "the message was not handled";
             RunFor(0.05f);
 
+            // Every handler ran to its end: none threw.
+            const std::string log = LogText(dir.path());
+            const size_t failed = log.find("socket: the handler of");
+            ASSERT_EQ(failed, std::string::npos) << log.substr(failed == std::string::npos ? 0 : failed, 200);
             // Sane: the session and the game state stand, and every record is whole.
             ASSERT_TRUE(NetworkCommunication::instance);
             ASSERT_TRUE(data().account);
@@ -91,10 +145,14 @@ TEST_F(SessionTest, EveryHandlerTakesMissingAndWronglyTypedKeysAndCarriesOn) {
                 EXPECT_TRUE(Shown(canvas().moduleMenuAccount) || Shown(canvas().moduleCreateCharacter))
                     << "the account screen opens";
             }
+            if (moved()) {
+                ASSERT_TRUE(backToFirst()) << "back on the first server";
+            }
         }
         for (int i = 0; i < 140; ++i) Frame(0.25f);  // avatars made from bad records live out their time
         EXPECT_TRUE(Avatars().empty());
     }
+    engine::Log::Init("");
 }
 
 TEST_F(SessionTest, DebugLinesNeverHoldAWholeMessage) {

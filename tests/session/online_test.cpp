@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OnlineFixture.h"
 #include "ScriptedServer.h"
 #include "SessionFixture.h"
 #include "engine/services/Application.h"
@@ -50,25 +51,6 @@ void Push(ScriptedServer& server, const std::string& event, const Json& data) {
 }
 
 }  // namespace
-
-class Online : public SessionTest {
-protected:
-    void SetUp() override {
-        authServer = ScriptedServer::Node();
-        StartOnline(authServer->port());
-        ASSERT_TRUE(PumpUntil([&] { return network().socket->IsConnected(); })) << "connected to the first address";
-    }
-    // The client goes before its servers.
-    void TearDown() override { scene.reset(); }
-    Server Game() const {
-        Server s;
-        s.ip = "127.0.0.1";
-        s.port = std::to_string(gameServer->port());
-        return s;
-    }
-    std::unique_ptr<ScriptedServer> authServer;
-    std::unique_ptr<ScriptedServer> gameServer = ScriptedServer::Node();
-};
 
 TEST_F(Online, TheVersionIsAskedAtOneSecondThenEveryThirtyUntilConfirmedAndAgainAfterASwitch) {
     RunFor(0.9f);

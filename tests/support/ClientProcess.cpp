@@ -95,17 +95,36 @@ LiveClient::LiveClient(const std::vector<std::string>& args, const std::string& 
 }
 
 LiveClient::~LiveClient() {
-    if (toClient_ >= 0) ::close(toClient_);  // the end of its input stops the client
-    if (pid_ > 0) {
-        // Waits for it on a process descriptor, with a bound, then kills it.
-        const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-        pollfd p{pidfd, POLLIN, 0};
-        if (pidfd < 0 || ::poll(&p, 1, 10000) <= 0) ::kill(pid_, SIGKILL);
-        if (pidfd >= 0) ::close(pidfd);
+    CloseInput();  // the end of its input stops the client
+    if (pid_ > 0 && !WaitForExit(std::chrono::seconds(10))) {
+        ::kill(pid_, SIGKILL);
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
     if (fromClient_ >= 0) ::close(fromClient_);
+}
+
+void LiveClient::Signal(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
+}
+
+void LiveClient::CloseInput() {
+    if (toClient_ >= 0) ::close(toClient_);
+    toClient_ = -1;
+}
+
+std::optional<int> LiveClient::WaitForExit(std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) return std::nullopt;
+    // Waits for it on a process descriptor, with a bound.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    pollfd p{pidfd, POLLIN, 0};
+    const bool ended = pidfd >= 0 && ::poll(&p, 1, static_cast<int>(timeout.count())) > 0;
+    if (pidfd >= 0) ::close(pidfd);
+    if (!ended) return std::nullopt;
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) != pid_) return std::nullopt;
+    pid_ = -1;
+    return status;
 }
 
 bool LiveClient::Send(const std::string& command) {

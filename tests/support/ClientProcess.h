@@ -40,6 +40,14 @@ public:
     // What the client wrote on standard error so far.
     std::string StderrText() const;
 
+    // Sends the client `signal`.
+    void Signal(int signal);
+    // Closes its standard input, as the end of a piped script does.
+    void CloseInput();
+    // Waits (at most `timeout`) for the client to end and reaps it: its wait status (see
+    // waitpid), none when it is still running.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
 private:
     pid_t pid_ = -1;
     int toClient_ = -1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Eventually.h"
 #include "FileText.h"
 #include "RawDb.h"
 #include "TempDir.h"
@@ -341,4 +342,70 @@ TEST(Preferences, ADataDirectoryThatCannotHoldFilesLeavesAWorkingStoreInMemory) 
     p.Save();
     EXPECT_EQ(p.GetInt("k"), 1);
     EXPECT_EQ(ReadWholeFile(dir.file("not a directory")), "x");
+}
+
+namespace {
+
+// The text value of `key` in the file, or "" while it has none (or cannot be read just now).
+std::string StoredText(const std::string& file, const std::string& key) {
+    try {
+        RawDb raw(file, true);
+        auto rows = raw.Rows("SELECT value FROM prefs WHERE key = '" + key + "'");
+        return rows.empty() ? "" : rows[0][0];
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Preferences, ASaveRefusedByALockedFileReachesItWithTheNextSave) {
+    TempDir dir, logs;
+    const std::string file = dir.file("prefs.sqlite");
+    Log::Init(logs.path());
+    {
+        Preferences p(dir.path());
+        p.SetString("language", "en");
+        p.Save();
+        ASSERT_TRUE(Eventually([&] { return StoredText(file, "language") == "en"; }));
+
+        // Round 1: the next save brings a value of its own; round 2: it brings nothing new.
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            const std::string language = round == 1 ? "de" : "fr";
+            {
+                RawDb other(file);
+                other.Exec("BEGIN EXCLUSIVE");
+                p.SetString("language", language);
+                p.SetInt("volume", round * 10);
+                p.DeleteKey("gone");
+                p.Save();
+                ASSERT_TRUE(Eventually([&] {
+                    return Occurrences(ReadWholeFile(logs.file("client.log")), "starting a save failed") ==
+                           static_cast<size_t>(round);
+                })) << "the save met the lock";
+                EXPECT_EQ(StoredText(file, "language"), round == 1 ? "en" : "de");
+                other.Exec("ROLLBACK");
+            }
+            if (round == 1) p.SetString("gone", "soon");
+            p.Save();
+            ASSERT_TRUE(Eventually([&] { return StoredText(file, "language") == language; }))
+                << "the refused snapshot reached the file";
+            RawDb raw(file, true);
+            EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'volume'")[0][0], round == 1 ? "10" : "20");
+            EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key = 'gone'")[0][0], round == 1 ? "1" : "0");
+        }
+    }
+    Log::Init("");
+    EXPECT_NE(ReadWholeFile(logs.file("client.log")).find("saving works again"), std::string::npos);
+    Preferences again(dir.path());
+    EXPECT_EQ(again.GetString("language"), "fr");
+    EXPECT_EQ(again.GetInt("volume"), 20);
+    EXPECT_FALSE(again.HasKey("gone"));
 }
