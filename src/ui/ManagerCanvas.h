@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -275,6 +276,9 @@ public:
 
     // The modal message box: shows it with `msg` (a second message while shown replaces the text).
     void ServerError(std::string msg);
+    // The message box in the player's language: `en` for English, `ru` for Russian, nothing in the
+    // other languages.
+    void ServerErrorInLanguage(std::string_view en, std::string_view ru);
     // Floating notices of a refused item and of too few rubies, in ru and en; other languages show the
     // notice template's own text.
     void ShowMessageTakeLootFail();

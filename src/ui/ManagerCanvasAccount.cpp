@@ -22,15 +22,6 @@ namespace {
 using S = SignInTexts;
 using CustomComponents::Character;
 
-void Message(ManagerCanvas& canvas, std::string_view en, std::string_view ru) {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    const Language language = settings ? settings->language : Language::ru;
-    if (language == Language::en)
-        canvas.ServerError(std::string(en));
-    else if (language == Language::ru)
-        canvas.ServerError(std::string(ru));
-}
-
 bool KnownSkin(const ManagerData& data, const Character& character) {
     if (!character.skin) return false;
     for (const AssetName& skin : data.skins)
@@ -132,11 +123,11 @@ void ManagerCanvas::CreateCharacter() {
     const engine::InputField* input = createCharacterInputName.get();
     const std::string name = input ? input->text() : std::string();
     if (!data->CheckValidationStringData(name)) {
-        Message(*this, S::kNicknameEn, S::kNicknameRu);
+        ServerErrorInLanguage(S::kNicknameEn, S::kNicknameRu);
         return;
     }
     if (name.size() < S::kNameMin || name.size() > S::kNameMax) {
-        Message(*this, S::kNameLengthEn, S::kNameLengthRu);
+        ServerErrorInLanguage(S::kNameLengthEn, S::kNameLengthRu);
         return;
     }
     if (!data->server_connected || data->flagGuestEntrace) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,15 +12,22 @@
 
 namespace {
 
+// The text for the player's language when it is English or Russian (Russian without settings).
+std::optional<std::string_view> InPlayersLanguage(std::string_view en, std::string_view ru) {
+    const ManagerSettings* settings = ManagerSettings::instance.get();
+    const Language language = settings ? settings->language : Language::ru;
+    if (language == Language::en) return en;
+    if (language == Language::ru) return ru;
+    return std::nullopt;
+}
+
 // A notice with its text in ru or en; other languages keep the template's text.
 void ShowLocalizedNotice(ManagerCanvas& canvas, std::string_view en, std::string_view ru) {
     TextLifeTime* notice = canvas.CreateFloatingNotice();
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    if (!notice || !settings) return;
+    if (!notice || !ManagerSettings::instance) return;
     engine::Text* text = notice->text.get();
     if (!text) return;
-    if (settings->language == Language::en) text->text = std::string(en);
-    else if (settings->language == Language::ru) text->text = std::string(ru);
+    if (const auto chosen = InPlayersLanguage(en, ru)) text->text = std::string(*chosen);
 }
 
 }  // namespace
@@ -27,6 +35,10 @@ void ShowLocalizedNotice(ManagerCanvas& canvas, std::string_view en, std::string
 void ManagerCanvas::ServerError(std::string msg) {
     SetModuleShown(moduleMessage, true);
     if (engine::Text* text = moduleMessageText.get()) text->text = std::move(msg);
+}
+
+void ManagerCanvas::ServerErrorInLanguage(std::string_view en, std::string_view ru) {
+    if (const auto chosen = InPlayersLanguage(en, ru)) ServerError(std::string(*chosen));
 }
 
 TextLifeTime* ManagerCanvas::CreateFloatingNotice() {

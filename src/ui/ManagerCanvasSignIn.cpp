@@ -24,16 +24,6 @@ namespace {
 
 using S = SignInTexts;
 
-// The message box in the player's language: English for en, Russian for ru, nothing otherwise.
-void Message(ManagerCanvas& canvas, std::string_view en, std::string_view ru) {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    const Language language = settings ? settings->language : Language::ru;
-    if (language == Language::en)
-        canvas.ServerError(std::string(en));
-    else if (language == Language::ru)
-        canvas.ServerError(std::string(ru));
-}
-
 std::string TextOf(const engine::Ref<engine::InputField>& input) {
     const engine::InputField* field = input.get();
     return field ? field->text() : std::string();
@@ -60,15 +50,15 @@ bool Within(const std::string& text, size_t min, size_t max) { return text.size(
 bool CredentialsPass(ManagerCanvas& canvas, const ManagerData& data, const std::string& login,
                      const std::string& password) {
     if (!data.CheckValidationStringData(login) || !data.CheckValidationStringData(password)) {
-        Message(canvas, S::kCharactersEn, S::kCharactersRu);
+        canvas.ServerErrorInLanguage(S::kCharactersEn, S::kCharactersRu);
         return false;
     }
     if (!Within(login, S::kLoginMin, S::kLoginMax)) {
-        Message(canvas, S::kLoginLengthEn, S::kLoginLengthRu);
+        canvas.ServerErrorInLanguage(S::kLoginLengthEn, S::kLoginLengthRu);
         return false;
     }
     if (!Within(password, S::kPasswordMin, S::kPasswordMax)) {
-        Message(canvas, S::kPasswordLengthEn, S::kPasswordLengthRu);
+        canvas.ServerErrorInLanguage(S::kPasswordLengthEn, S::kPasswordLengthRu);
         return false;
     }
     return true;
@@ -129,7 +119,7 @@ void ManagerCanvas::ShowModuleWarningAuthorization() {
         return;
     }
     if (login.size() <= S::kWarningMinLength || password.size() <= S::kWarningMinLength) {
-        Message(*this, S::kCredentialsEn, S::kCredentialsRu);
+        ServerErrorInLanguage(S::kCredentialsEn, S::kCredentialsRu);
         return;
     }
     if (IsStoredPair(*data, login, password)) data->LocalAuthorization();
@@ -146,7 +136,7 @@ void ManagerCanvas::SendRegistration() {
         if (data->server_connected)
             Send(ProtocolTexts::kRegistration, ClientMessages::Registration(login, password));
         else
-            Message(*this, S::kServerUnavailableEn, S::kServerUnavailableRu);
+            ServerErrorInLanguage(S::kServerUnavailableEn, S::kServerUnavailableRu);
     } else {
         ServerError(std::string(S::kRegistrationCooldown) + NumberText::FormatFixed(data->coldown_server_iteration, 1));
     }
@@ -175,12 +165,12 @@ void ManagerCanvas::SendGuestRegistration() {
     const std::string login = TextOf(gameGuestInputLogin);
     const std::string password = TextOf(gameGuestInputPassword);
     if (!data->CheckValidationStringData(login) || !data->CheckValidationStringData(password)) {
-        Message(*this, S::kCharactersEn, S::kCharactersRu);
+        ServerErrorInLanguage(S::kCharactersEn, S::kCharactersRu);
         return;
     }
     // Without a connection no reply would ever close the waiting screen.
     if (!data->server_connected) {
-        Message(*this, S::kServerUnavailableEn, S::kServerUnavailableRu);
+        ServerErrorInLanguage(S::kServerUnavailableEn, S::kServerUnavailableRu);
         return;
     }
     const LocalPlayerMovement* player = LocalPlayerMovement::instance.get();
