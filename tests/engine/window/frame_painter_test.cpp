@@ -135,15 +135,25 @@ TEST_F(FramePainterTest, ButtonsLookPressedAndFieldsMaskPasswordsAndShowTheirCar
     EXPECT_GT(Differing(unfocused, Paint(), fieldRect), 0);
 }
 
-TEST_F(FramePainterTest, SpritesWithoutArtShowAsNamedTiles) {
+TEST_F(FramePainterTest, SpritesWithoutArtShowAsPlainTilesWithoutTheirName) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* image = MakeWidget<Image>("Icon", canvas, {0, 0}, {120, 60});
     image->color = Color::yellow();
     SurfacePtr plain = Paint();
-    image->sprite = std::make_shared<Sprite>(Sprite{"icon_sword"});
+    image->sprite = std::make_shared<Sprite>(Sprite{"button_pressed"});
     SurfacePtr tile = Paint();
-    EXPECT_GT(Differing(plain, tile, {0, 0, 120, 60}), 20);
+    EXPECT_GT(Differing(plain, tile, {0, 0, 120, 60}), 20);  // its edge
     EXPECT_EQ(PixelAt(tile.get(), 3, 30).g, PixelAt(plain.get(), 3, 30).g);  // still its colour
+    // Inside the edge the tile is its colour alone: no name is written across it.
+    EXPECT_EQ(Differing(plain, tile, {2, 2, 116, 56}), 0);
+
+    // A caption over the tile reads the same as over a plain panel.
+    auto* caption = MakeWidget<Text>("Caption", image, {0, 0}, {120, 60});
+    caption->text = "Low";
+    caption->fontSize = 18;
+    SurfacePtr captionOnTile = Paint();
+    image->sprite = nullptr;
+    EXPECT_EQ(Differing(captionOnTile, Paint(), {2, 2, 116, 56}), 0);
 }
 
 TEST_F(FramePainterTest, TheWorldIsDrawnThroughTheMainCamera) {
