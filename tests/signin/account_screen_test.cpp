@@ -88,6 +88,27 @@ TEST_F(AccountScreen, BackFromCreationGoesToAHeldSlotOrToTheSignIn) {
     EXPECT_EQ(data().selectedCharacter, alpha);
 }
 
+// The sign-in screen's panels leave with it: nothing of them shows behind the account or the
+// creation screen, and they are back with the sign-in screen.
+TEST_F(AccountScreen, TheSignInPanelsShowNeitherBehindTheAccountNorBehindTheCreationScreen) {
+    AddCharacter("Alpha");
+    const auto signInParts = {&canvas().panelAuthorization, &canvas().panelGameName, &canvas().moduleAuthorization};
+    canvas().ClosePanelSelectServer();
+    ASSERT_TRUE(Shown(canvas().panelAuthorization));
+    canvas().SelectModuleMenuAccount();
+    Frame();
+    ASSERT_TRUE(Shown(canvas().moduleMenuAccount));
+    for (const auto* part : signInParts) EXPECT_FALSE(Shown(*part)) << (*part)->name << " behind the account screen";
+
+    canvas().SelectModuleCreateCharacter("1");
+    ASSERT_TRUE(Shown(canvas().moduleCreateCharacter));
+    for (const auto* part : signInParts) EXPECT_FALSE(Shown(*part)) << (*part)->name << " behind the creation screen";
+    EXPECT_FALSE(Shown(canvas().panelSelectServer));
+
+    canvas().SelectModuleAuthorization();
+    for (const auto* part : signInParts) EXPECT_TRUE(Shown(*part)) << (*part)->name << " with the sign-in screen";
+}
+
 TEST_F(AccountScreen, ChoosingACharacterSharesItsListsAndIsReappliedEveryFrame) {
     AddCharacter("Alpha");
     auto bravo = AddCharacter("Bravo");

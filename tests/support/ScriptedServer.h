@@ -31,8 +31,9 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 inline std::filesystem::path ServerDir() {
-    // tests/support/ScriptedServer.h -> tests/server
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "server";
+    // From the build's own record of the tests' folder: __FILE__ may be relative to the build
+    // folder (a compiler cache rewrites paths), which a test running elsewhere cannot resolve.
+    return std::filesystem::path(TEST_SOURCE_DIR) / "server";
 }
 
 inline std::string FindOnPath(const std::string& program) {
