@@ -110,6 +110,29 @@ TEST_F(FramePainterTest, TextsHonourColourTagsOnlyInRichText) {
     EXPECT_GT(Differing(rich, plain, {0, 0, 400, 60}), 100);  // the markup shows as typed
 }
 
+TEST_F(FramePainterTest, ALeftAlignedTextStartsAtItsLeftEdgeAndKeepsItsFirstLetters) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* text = MakeWidget<Text>("Facts", canvas, {0, 0}, {400, 40});
+    text->fontSize = 20;
+    text->color = Color::white();
+    text->text = "OS: a system name";
+    auto lit = [](const SDL_Surface* s, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = x0; x < x1; ++x) n += PixelAt(s, x, y).r > 128;
+        return n;
+    };
+    SurfacePtr centred = Paint();
+    EXPECT_EQ(lit(centred.get(), 0, 40), 0);
+    text->alignment = TextAlignment::Left;
+    SurfacePtr left = Paint();
+    EXPECT_GT(lit(left.get(), 0, 40), 10);
+    EXPECT_EQ(lit(left.get(), 300, 400), 0);
+    // A line wider than its rectangle loses its end, never its beginning.
+    text->text = "OS: " + std::string(80, 'x');
+    EXPECT_GT(lit(Paint().get(), 0, 12), 5);
+}
+
 TEST_F(FramePainterTest, ButtonsLookPressedAndFieldsMaskPasswordsAndShowTheirCaret) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* button = MakeWidget<Button>("Ok", canvas, {0, 0}, {100, 40});
