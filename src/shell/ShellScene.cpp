@@ -27,6 +27,7 @@
 #include "shell/SoundClips.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
+#include "ui/ChosenLook.h"
 #include "ui/ManagerCanvas.h"
 
 namespace {
@@ -171,12 +172,28 @@ void BuildSettingsPanel(Builder& b, engine::GameObject* panel, ManagerSettings& 
 }
 
 void BuildLanguagePanel(Builder& b, engine::GameObject* panel, ManagerSettings& s) {
-    Bind(b.Button(panel, "buttonLanguageRU", {-200.0f, 0.0f}, kButtonSize, F::kRussian), s,
-         &ManagerSettings::SelectLanguageRU);
-    Bind(b.Button(panel, "buttonLanguageEN", {0.0f, 0.0f}, kButtonSize, F::kEnglish), s,
-         &ManagerSettings::SelectLanguageEN);
-    Bind(b.Button(panel, "buttonLanguagePT", {200.0f, 0.0f}, kButtonSize, F::kPortuguese), s,
-         &ManagerSettings::SelectLanguagePT);
+    struct Choice {
+        std::string_view name;
+        float x;
+        std::string_view label;
+        void (ManagerSettings::*operation)();
+        Language language;
+    };
+    const Choice choices[] = {
+        {"buttonLanguageRU", -200.0f, F::kRussian, &ManagerSettings::SelectLanguageRU, Language::ru},
+        {"buttonLanguageEN", 0.0f, F::kEnglish, &ManagerSettings::SelectLanguageEN, Language::en},
+        {"buttonLanguagePT", 200.0f, F::kPortuguese, &ManagerSettings::SelectLanguagePT, Language::pt},
+    };
+    const engine::Ref<ManagerSettings> settings(&s);
+    for (const Choice& choice : choices) {
+        engine::Button* button = b.Button(panel, choice.name, {choice.x, 0.0f}, kButtonSize, choice.label);
+        Bind(button, s, choice.operation);
+        // The language in use looks as the chosen buttons of the settings do.
+        auto* look = button->gameObject()->AddComponent<ChosenLook>();
+        look->chosenColor = kPressedColor;
+        look->otherColor = kUnpressedColor;
+        look->chosen = [settings, language = choice.language] { return settings && settings->language == language; };
+    }
 }
 
 void BuildSettingsWindow(engine::Scene& scene, Builder& b, engine::GameObject& ui, ManagerSettings& s) {

@@ -3,6 +3,8 @@
 
 #include "SignInFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
 #include "state/DefinitionLists.h"
@@ -107,6 +109,25 @@ TEST_F(AccountScreen, TheSignInPanelsShowNeitherBehindTheAccountNorBehindTheCrea
 
     canvas().SelectModuleAuthorization();
     for (const auto* part : signInParts) EXPECT_TRUE(Shown(*part)) << (*part)->name << " with the sign-in screen";
+}
+
+TEST_F(AccountScreen, TheChosenSlotIsMarkedAndTheOthersAreNot) {
+    const engine::Color chosen{0.18f, 0.45f, 0.75f, 1.0f}, other{0.32f, 0.36f, 0.42f, 1.0f};
+    auto colour = [this](int slot) { return canvas().menuCharacterButtons[slot]->GetComponent<engine::Image>()->color; };
+    AddCharacter("Alpha");
+    AddCharacter("Bravo");
+    canvas().menuActiveButton = 0;
+    canvas().SelectModuleMenuAccount();
+    Frame();
+    EXPECT_EQ(colour(0), chosen);
+    EXPECT_EQ(colour(1), other);
+    // A click on the second slot moves the mark.
+    canvas().menuCharacterButtons[1]->GetComponent<engine::Button>()->Click();
+    Frame();
+    EXPECT_EQ(canvas().menuActiveButton, 1);
+    EXPECT_EQ(colour(0), other);
+    EXPECT_EQ(colour(1), chosen);
+    EXPECT_EQ(colour(2), other);
 }
 
 TEST_F(AccountScreen, ChoosingACharacterSharesItsListsAndIsReappliedEveryFrame) {

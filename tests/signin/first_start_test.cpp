@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "SignInFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/services/Application.h"
 #include "engine/storage/Prefs.h"
 #include "ui/AnalyticsEvents.h"
@@ -81,5 +83,36 @@ TEST_F(FirstStart, TheServerListOpensOverTheSignInPanelAndTheChoiceShowsItsMark)
         EXPECT_FALSE(canvas().panelSelectServer->activeSelf());
         EXPECT_TRUE(canvas().panelAuthorization->activeSelf());
         EXPECT_TRUE(canvas().panelGameName->activeSelf());
+    }
+}
+
+// The language in use is the one marked, on the first-start screen and in the settings window alike.
+TEST_F(FirstStart, TheChosenLanguageIsMarkedOnTheLanguageButtons) {
+    const engine::Color chosen{0.18f, 0.45f, 0.75f, 1.0f}, other{0.32f, 0.36f, 0.42f, 1.0f};
+    const engine::Color settingsChosen{1.0f, 0.82f, 0.35f, 1.0f}, settingsOther{1.0f, 1.0f, 1.0f, 1.0f};
+    auto colour = [](const engine::Ref<engine::GameObject>& screen, const char* name) {
+        return screen->transform()->Find(name)->gameObject()->GetComponent<engine::Image>()->color;
+    };
+    const engine::Ref<engine::GameObject> settingsPanel = ManagerSettings::instance->panelLanguage;
+    ASSERT_TRUE(settingsPanel);
+    ManagerSettings::instance->SelectSettingsInMenu();
+    ManagerSettings::instance->SelectLanguage();
+    struct Case {
+        void (ManagerSettings::*choose)();
+        const char* firstStart;
+        const char* settings;
+    };
+    const Case cases[] = {{&ManagerSettings::SelectLanguageEN, "buttonLanguageEn", "buttonLanguageEN"},
+                          {&ManagerSettings::SelectLanguagePT, "buttonLanguagePt", "buttonLanguagePT"},
+                          {&ManagerSettings::SelectLanguageRU, "buttonLanguageRu", "buttonLanguageRU"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstStart);
+        (ManagerSettings::instance.get()->*c.choose)();
+        Frame();
+        for (const Case& each : cases) {
+            const bool isChosen = &each == &c;
+            EXPECT_EQ(colour(canvas().moduleSystemLanguage, each.firstStart), isChosen ? chosen : other) << each.firstStart;
+            EXPECT_EQ(colour(settingsPanel, each.settings), isChosen ? settingsChosen : settingsOther) << each.settings;
+        }
     }
 }

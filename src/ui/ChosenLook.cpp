@@ -1,0 +1,9 @@
+#include "ui/ChosenLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+void ChosenLook::Refresh() {
+    if (!chosen) return;  // not configured yet: the image keeps its own colour
+    if (engine::Image* image = gameObject()->GetComponent<engine::Image>()) image->color = isChosen() ? chosenColor : otherColor;
+}
