@@ -127,14 +127,17 @@ TEST_F(SignInChecks, AConnectedSignInSendsTheInputsAndTheServerButStoresNothingU
     EXPECT_EQ(ButtonSounds(), 1u);
 }
 
-TEST_F(SignInChecks, OfflineTheStoredPairEntersFromTheLocalSaveAndAnyOtherPairDoesNothing) {
+TEST_F(SignInChecks, OfflineTheStoredPairEntersFromTheLocalSaveAndAnyOtherPairIsToldThereIsNoConnection) {
     Connected(false);
     data().local_data_login = "walker1";
     data().local_data_password = "secret1";
     TypePair("walker1", "secret2");
     canvas().SendAuthorization();
     EXPECT_FALSE(Shown(canvas().moduleMenuAccount));
+    EXPECT_EQ(MessageShown(), "Нет соединения с сервером, попробуйте позже");
+    EXPECT_FALSE(Shown(canvas().moduleWaiting)) << "nothing was sent, nothing is awaited";
     EXPECT_EQ(ButtonSounds(), 1u);
+    DismissMessage();
 
     data().coldown_server_iteration = 0;
     TypePair("walker1", "secret1");
