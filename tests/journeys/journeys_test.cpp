@@ -212,3 +212,21 @@ TEST_F(Journeys, TheSignInChecksSpeakRussianAndEnglishAndTheCooldownCountsDown) 
         EXPECT_NEAR(*left, 1.5f, 0.05f);
     }
 }
+
+TEST_F(Journeys, ASignInToAServerThatNeverAnswersShowsTheWaitingScreen) {
+    auto auth = ScriptedServer::Node();  // connects, but answers no sign-in
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   {"wait 1.5", "type menuInputLogin walker1", "type menuInputPassword secret1",
+                                    "shown moduleWaiting", "tap buttonSignIn", "until moduleWaiting shown 2",
+                                    "wait 3", "shown moduleWaiting", "shown moduleMessage"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_FALSE(j.AnswerTo("shown moduleWaiting")["shown"].get<bool>()) << "not before the request";
+    bool stillWaiting = false;
+    for (size_t i = 0; i < j.commands.size(); ++i)
+        if (j.commands[i] == "shown moduleWaiting") stillWaiting = j.answers[i]["shown"].get<bool>();
+    EXPECT_TRUE(stillWaiting) << "three seconds later, still no answer";
+    EXPECT_FALSE(j.AnswerTo("shown moduleMessage")["shown"].get<bool>());
+    EXPECT_EQ(Events(*auth, "authorization").size(), 1u);
+}
