@@ -189,6 +189,7 @@ void BuildLanguagePanel(Builder& b, engine::GameObject* panel, ManagerSettings& 
         engine::Button* button = b.Button(panel, choice.name, {choice.x, 0.0f}, kButtonSize, choice.label);
         Bind(button, s, choice.operation);
         // The language in use looks as the chosen buttons of the settings do.
+        if (auto* image = button->GetComponent<engine::Image>()) image->sprite = s.unpressedSprite;
         auto* look = button->gameObject()->AddComponent<ChosenLook>();
         look->chosenColor = kPressedColor;
         look->otherColor = kUnpressedColor;
@@ -286,7 +287,8 @@ void BuildSun(engine::Scene& scene, ManagerSettings& s) {
 // read from the left so that a long line loses its end, not its beginning.
 void BuildDiagnostics(engine::Scene& scene, Builder& b, engine::GameObject& ui) {
     engine::GameObject* layer = scene.CreateObject("canvasDiagnostics", ui.transform());
-    layer->AddComponent<engine::Canvas>()->sortingOrder = 100;
+    // Above the menus and the HUD, beneath the settings window, the message box and the waiting screen.
+    layer->AddComponent<engine::Canvas>()->sortingOrder = 5;
     engine::GameObject* overlay = b.Element(layer, "DevStats", {-387.0f, 316.0f}, {490.0f, 80.0f});
     auto* stats = overlay->AddComponent<DevStats>();
     stats->txtFPS = b.Text(overlay, "txtFPS", {-190.0f, 0.0f}, {110.0f, 80.0f}, "");
