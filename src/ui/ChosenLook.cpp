@@ -5,5 +5,6 @@
 
 void ChosenLook::Refresh() {
     if (!chosen) return;  // not configured yet: the image keeps its own colour
-    if (engine::Image* image = gameObject()->GetComponent<engine::Image>()) image->color = isChosen() ? chosenColor : otherColor;
+    engine::Image* image = gameObject()->GetComponent<engine::Image>();
+    if (image) image->color = isChosen() ? chosenColor : otherColor;
 }
