@@ -144,12 +144,13 @@ float FramePainter::DrawText(const std::string& text, int size, Color c, const R
 
 float FramePainter::DrawRuns(const Text& text, const Rect& r) {
     const std::vector<TextRun> runs = text.Runs();
-    if (runs.size() == 1) return DrawText(runs[0].text, text.fontSize, runs[0].color, r, true);
-    // Coloured runs on one line: laid out one after another, the whole line centred.
+    const bool centred = text.alignment == TextAlignment::Centre;
+    if (runs.size() == 1) return DrawText(runs[0].text, text.fontSize, runs[0].color, r, centred);
+    // Coloured runs on one line: laid out one after another, the whole line centred or from the left.
     float width = 0;
     for (const TextRun& run : runs) width += static_cast<float>(texts_.Get(run.text, text.fontSize, run.color).width);
     Rect part = r;
-    part.x = r.x + (r.width - width) * 0.5f;
+    if (centred) part.x = r.x + (r.width - width) * 0.5f;
     for (const TextRun& run : runs) {
         DrawText(run.text, text.fontSize, run.color, part, false);
         part.x += static_cast<float>(texts_.Get(run.text, text.fontSize, run.color).width);

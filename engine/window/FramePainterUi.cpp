@@ -21,13 +21,11 @@ namespace {
 constexpr Color kPressedShade{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kDisabledShade{0.5f, 0.5f, 0.5f, 0.45f};
 constexpr Color kTileEdge{0.0f, 0.0f, 0.0f, 0.5f};
-constexpr Color kTileName{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kFieldText{0.05f, 0.05f, 0.05f, 1.0f};
 constexpr Color kCaret{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kTrack{0.3f, 0.3f, 0.3f, 0.9f};
 constexpr Color kFill{0.2f, 0.6f, 0.9f, 1.0f};
 constexpr Color kHandle{0.95f, 0.95f, 0.95f, 1.0f};
-constexpr int kTileNameSize = 10;
 constexpr int kFieldTextSize = 16;
 
 bool Shown(const GameObject& object) {
@@ -82,14 +80,9 @@ void FramePainter::PaintWidgets(const GameObject& object, const Rect& rect, cons
         Rect filled = rect;
         filled.width *= image->fillAmount();
         FillRect(filled, image->color);
-        if (image->sprite) {
-            // No art yet: a tile in the sprite's colour with an edge and its name.
-            OutlineRect(rect, Tinted(kTileEdge, image->color.a));
-            const SDL_Rect clip = ClipOf(rect);
-            SDL_RenderSetClipRect(r, &clip);
-            DrawText(image->sprite->name, kTileNameSize, Tinted(kTileName, image->color.a), rect, true);
-            SDL_RenderSetClipRect(r, nullptr);
-        }
+        // No art yet: a plain tile in the image's colour with an edge. Its name is not written, as
+        // the labels drawn over pictures (a button's caption) must stay readable.
+        if (image->sprite) OutlineRect(rect, Tinted(kTileEdge, image->color.a));
     }
     if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
         const float side = std::min(rect.height, 20.0f);

@@ -142,6 +142,11 @@ void NetworkCommunication::Emit(std::string_view event, const Json& message) {
     socket->Emit(event, message);
 }
 
+void NetworkCommunication::SignInAnswered() {
+    if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
+        if (engine::GameObject* waiting = canvas->moduleWaiting.get()) waiting->SetActive(false);
+}
+
 // The messages below are accepted and carry nothing the client uses.
 
 void NetworkCommunication::sockAutorizationStep1(const Json& message) {
@@ -151,11 +156,12 @@ void NetworkCommunication::sockAutorizationStep1(const Json& message) {
     data[std::string(P::kKeyId)] = id;
 }
 
-void NetworkCommunication::sockAutorizeError(const Json&) {}
-void NetworkCommunication::sockRegistrationDone(const Json&) {}
+// Replies to a sign-in or registration: they carry nothing more, but the request is answered.
+void NetworkCommunication::sockAutorizeError(const Json&) { SignInAnswered(); }
+void NetworkCommunication::sockRegistrationDone(const Json&) { SignInAnswered(); }
 void NetworkCommunication::sockSpawnStep0(const Json&) {}
 void NetworkCommunication::sockSpawnStep1(const Json&) {}
-void NetworkCommunication::sockRegistrationError(const Json&) {}
+void NetworkCommunication::sockRegistrationError(const Json&) { SignInAnswered(); }
 void NetworkCommunication::sockTransformUpd(const Json&) {}
 void NetworkCommunication::sockSpawnOnlinePlayer(const Json&) {}
 void NetworkCommunication::sockChatUpd(const Json&) {}

@@ -114,6 +114,8 @@ public:
 
 private:
     void StartStep();
+    // A reply to a sign-in or registration request arrived: the waiting screen closes.
+    void SignInAnswered();
     void SwitchTo(const std::string& ip, const std::string& port);
     engine::Routine Ping(std::string ip, int port, engine::Ref<engine::GameObject> button);
 

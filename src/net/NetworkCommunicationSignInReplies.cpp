@@ -37,10 +37,12 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 void OpenAccountScreen() {
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
+    if (ManagerCanvas* canvas = ManagerCanvas::instance.get()) {
+        SetShown(canvas->moduleWaiting, false);  // the request it waited for is answered
         canvas->SelectModuleMenuAccount();
-    else
+    } else {
         engine::Log::Debug("no screen controller for the account screen");
+    }
 }
 
 std::string InputText(const engine::Ref<engine::InputField>& input) {

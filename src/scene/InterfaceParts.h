@@ -30,4 +30,7 @@ void BuildInterfaceTemplates(ManagerCanvas& canvas);
 // and the equipment column at their cells, and links what needs the world (its root, the camera).
 void FinishInterface(engine::Scene& scene, ManagerCanvas& canvas, LocalPlayerData& live, ManagerData& data);
 
+// The chosen language and the chosen character slot look different from the others of their group.
+void MarkChosenButtons(ManagerCanvas& canvas);
+
 engine::Template FloatingNoticeTemplate();

@@ -11,7 +11,6 @@ struct InterfaceTexts {
     // Children of widgets.
     static constexpr std::string_view kCaption = "label";
     static constexpr std::string_view kCellLabel = "label";
-    static constexpr std::string_view kCheckmark = "checkmark";
     static constexpr std::string_view kPlaceholder = "placeholder";
     static constexpr std::string_view kRowText = "text";
     static constexpr std::string_view kRowIcon = "icon";

@@ -55,11 +55,12 @@ engine::Button* ButtonWithLabel(engine::Scene& scene, engine::GameObject* parent
 }
 
 void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& canvas, ManagerData& data) {
-    // The sign-in screen's backdrop comes first: the panels above it are drawn over it.
-    canvas.moduleAuthorization = Screen(scene, menu, "moduleAuthorization", kFullScreen);
-    canvas.panelGameName = Element(scene, menu, "panelGameName", {340, 560, 600, 110});
-    canvas.panelAuthorization = Screen(scene, menu, "panelAuthorization", {440, 100, 400, 430});
-    canvas.panelSelectServer = Screen(scene, menu, "panelSelectServer", {390, 80, 500, 560}, false);
+    // The sign-in screen holds its panels, so that they go with it when another screen opens.
+    engine::GameObject* signIn = Screen(scene, menu, "moduleAuthorization", kFullScreen);
+    canvas.moduleAuthorization = signIn;
+    canvas.panelGameName = Element(scene, signIn, "panelGameName", {340, 560, 600, 110});
+    canvas.panelAuthorization = Screen(scene, signIn, "panelAuthorization", {440, 100, 400, 430});
+    canvas.panelSelectServer = Screen(scene, signIn, "panelSelectServer", {390, 80, 500, 560}, false);
     canvas.moduleSystemLanguage = Screen(scene, menu, "moduleSystemLanguage", kFullScreen, false);
     canvas.moduleSystemLicenseAgreement = Screen(scene, menu, "moduleSystemLicenseAgreement", kFullScreen, false);
 

@@ -206,4 +206,5 @@ void FinishInterface(engine::Scene& scene, ManagerCanvas& canvas, LocalPlayerDat
     LinkWallet(canvas);
     PlaceBanner(canvas);
     PlaceServerList(data);
+    MarkChosenButtons(canvas);
 }

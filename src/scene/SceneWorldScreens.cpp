@@ -103,7 +103,9 @@ void BuildOverlay(engine::Scene& scene, engine::GameObject& root, ManagerCanvas&
     engine::GameObject* waiting = Panel(scene, overlay, "moduleWaiting", kFullScreen, kScreenColor, false);
     canvas.moduleWaiting = waiting;
     Label(scene, waiting, T::kTitle, {340, 420, 600, 60}, T::kWaiting, 32);
-    Icon(scene, waiting, T::kSpinner, {600, 280, 80, 80})->gameObject()->AddComponent<RotationUi>();
+    engine::Image* spinner = Icon(scene, waiting, T::kSpinner, {600, 280, 80, 80});
+    spinner->color = kChosenColor;
+    spinner->gameObject()->AddComponent<RotationUi>();
 
     engine::GameObject* message = Panel(scene, overlay, "moduleMessage", {340, 220, 600, 280}, kWindowColor, false);
     canvas.moduleMessage = message;

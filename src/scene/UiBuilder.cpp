@@ -117,8 +117,8 @@ engine::Toggle* ToggleIn(engine::Scene& scene, engine::GameObject* parent, std::
     engine::GameObject* object = Element(scene, parent, name, box);
     object->AddComponent<engine::Image>()->color = kClear;
     auto* toggle = object->AddComponent<engine::Toggle>();
+    // The box with its mark is the toggle's own drawing: nothing is laid over it to hide the state.
     Label(scene, object, InterfaceTexts::kCaption, {box.height, 0, box.width - box.height, box.height}, caption);
-    Icon(scene, object, InterfaceTexts::kCheckmark, {4, 4, box.height - 8, box.height - 8})->color = kFieldColor;
     return toggle;
 }
 

@@ -38,6 +38,8 @@ inline constexpr UiBox kScreenCloseBox{1050, 652, 64, 56};
 inline constexpr engine::Color kScreenColor{0.08f, 0.09f, 0.11f, 0.92f};
 inline constexpr engine::Color kWindowColor{0.16f, 0.17f, 0.20f, 0.96f};
 inline constexpr engine::Color kButtonColor{0.32f, 0.36f, 0.42f, 1.0f};
+// The chosen button of a group (the language, the character slot).
+inline constexpr engine::Color kChosenColor{0.18f, 0.45f, 0.75f, 1.0f};
 inline constexpr engine::Color kFieldColor{0.95f, 0.95f, 0.95f, 1.0f};
 inline constexpr engine::Color kTextColor{0.95f, 0.95f, 0.92f, 1.0f};
 inline constexpr engine::Color kClear{0, 0, 0, 0};

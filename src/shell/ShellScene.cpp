@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -26,6 +27,7 @@
 #include "shell/SoundClips.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
+#include "ui/ChosenLook.h"
 #include "ui/ManagerCanvas.h"
 
 namespace {
@@ -34,6 +36,7 @@ using L = SettingsLabels;
 using F = ShellFixedTexts;
 
 // Layout in the 1280 x 720 reference screen.
+constexpr engine::Vector2 kReferenceScreen{1280.0f, 720.0f};
 constexpr engine::Vector2 kWindowSize{960.0f, 600.0f};
 constexpr float kRowHeight = 64.0f;
 constexpr engine::Vector2 kButtonSize{150.0f, 52.0f};
@@ -49,13 +52,18 @@ class Builder {
 public:
     Builder(engine::Scene& scene, LocalizationData& texts) : scene_(scene), texts_(texts) {}
 
-    // A UI element centred `at` away from its parent's centre.
+    // A UI element centred `at` away from its parent's centre, `size` big, in reference pixels. It is
+    // anchored as a share of its parent, so the layout scales with the screen and stays on it.
     engine::GameObject* Element(engine::GameObject* parent, std::string_view name, engine::Vector2 at,
                                 engine::Vector2 size, bool shown = true) {
         engine::GameObject* object = scene_.CreateObject(std::string(name), parent->transform());
         auto* rect = object->AddComponent<engine::RectTransform>();
-        rect->anchoredPosition = at;
-        rect->sizeDelta = size;
+        const auto known = sizes_.find(parent);
+        const engine::Vector2 outer = known != sizes_.end() ? known->second : kReferenceScreen;
+        rect->anchorMin = {0.5f + (at.x - size.x * 0.5f) / outer.x, 0.5f + (at.y - size.y * 0.5f) / outer.y};
+        rect->anchorMax = {0.5f + (at.x + size.x * 0.5f) / outer.x, 0.5f + (at.y + size.y * 0.5f) / outer.y};
+        rect->sizeDelta = engine::Vector2::zero();
+        sizes_[object] = size;
         if (!shown) object->SetActive(false);
         return object;
     }
@@ -94,6 +102,8 @@ public:
 private:
     engine::Scene& scene_;
     LocalizationData& texts_;
+    // The reference size of every element built here; anything else (a canvas) is the whole screen.
+    std::unordered_map<const engine::GameObject*, engine::Vector2> sizes_;
 };
 
 // Binds a button to an operation of the settings, kept by handle so a torn-down manager is skipped.
@@ -160,12 +170,29 @@ void BuildSettingsPanel(Builder& b, engine::GameObject* panel, ManagerSettings& 
 }
 
 void BuildLanguagePanel(Builder& b, engine::GameObject* panel, ManagerSettings& s) {
-    Bind(b.Button(panel, "buttonLanguageRU", {-200.0f, 0.0f}, kButtonSize, F::kRussian), s,
-         &ManagerSettings::SelectLanguageRU);
-    Bind(b.Button(panel, "buttonLanguageEN", {0.0f, 0.0f}, kButtonSize, F::kEnglish), s,
-         &ManagerSettings::SelectLanguageEN);
-    Bind(b.Button(panel, "buttonLanguagePT", {200.0f, 0.0f}, kButtonSize, F::kPortuguese), s,
-         &ManagerSettings::SelectLanguagePT);
+    struct Choice {
+        std::string_view name;
+        float x;
+        std::string_view label;
+        void (ManagerSettings::*operation)();
+        Language language;
+    };
+    const Choice choices[] = {
+        {"buttonLanguageRU", -200.0f, F::kRussian, &ManagerSettings::SelectLanguageRU, Language::ru},
+        {"buttonLanguageEN", 0.0f, F::kEnglish, &ManagerSettings::SelectLanguageEN, Language::en},
+        {"buttonLanguagePT", 200.0f, F::kPortuguese, &ManagerSettings::SelectLanguagePT, Language::pt},
+    };
+    const engine::Ref<ManagerSettings> settings(&s);
+    for (const Choice& choice : choices) {
+        engine::Button* button = b.Button(panel, choice.name, {choice.x, 0.0f}, kButtonSize, choice.label);
+        Bind(button, s, choice.operation);
+        // The language in use looks as the chosen buttons of the settings do.
+        if (auto* image = button->GetComponent<engine::Image>()) image->sprite = s.unpressedSprite;
+        auto* look = button->gameObject()->AddComponent<ChosenLook>();
+        look->chosenColor = kPressedColor;
+        look->otherColor = kUnpressedColor;
+        look->chosen = [settings, language = choice.language] { return settings && settings->language == language; };
+    }
 }
 
 void BuildSettingsWindow(engine::Scene& scene, Builder& b, engine::GameObject& ui, ManagerSettings& s) {
@@ -253,17 +280,22 @@ void BuildSun(engine::Scene& scene, ManagerSettings& s) {
     sun->AddComponent<GameSettings>()->Sun = light;
 }
 
+// The diagnostics sit in the top-left corner, above the account screen's slots and left of the
+// titles, where no menu screen has a control; the frame counts and the device facts side by side,
+// read from the left so that a long line loses its end, not its beginning.
 void BuildDiagnostics(engine::Scene& scene, Builder& b, engine::GameObject& ui) {
     engine::GameObject* layer = scene.CreateObject("canvasDiagnostics", ui.transform());
-    layer->AddComponent<engine::Canvas>()->sortingOrder = 100;
-    engine::GameObject* overlay = b.Element(layer, "DevStats", {-500.0f, 250.0f}, {260.0f, 200.0f});
+    // Above the menus and the HUD, beneath the settings window, the message box and the waiting screen.
+    layer->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    engine::GameObject* overlay = b.Element(layer, "DevStats", {-387.0f, 316.0f}, {490.0f, 80.0f});
     auto* stats = overlay->AddComponent<DevStats>();
-    stats->txtFPS = b.Text(overlay, "txtFPS", {0.0f, 60.0f}, {260.0f, 70.0f}, "");
-    stats->txtSceneLoad = b.Text(overlay, "txtSceneLoad", {0.0f, -40.0f}, {260.0f, 120.0f}, "");
+    stats->txtFPS = b.Text(overlay, "txtFPS", {-190.0f, 0.0f}, {110.0f, 80.0f}, "");
+    stats->txtSceneLoad = b.Text(overlay, "txtSceneLoad", {59.0f, 0.0f}, {372.0f, 80.0f}, "");
     for (engine::Text* text : {stats->txtFPS.get(), stats->txtSceneLoad.get()}) {
         text->fontSize = 10;
         text->raycastTarget = false;
         text->color = engine::Color::white();
+        text->alignment = engine::TextAlignment::Left;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
+#include "engine/time/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -258,6 +259,11 @@ public:
     void SelectModuleAuthorization();
     // A guest registers the guest account with the form's login and password.
     void SendGuestRegistration();
+    // While a sign-in or registration request is out, the waiting screen shows: a reply hides it;
+    // a lost connection, or no answer within SignInTexts::kReplyTimeout seconds, hides it with a
+    // message.
+    void WaitForSignInReply();
+    engine::RoutineHandle signInReplyWatch;  // the watch of the request out, finished when none is
 
     // Account screen (ManagerCanvasAccount.cpp).
     // Chooses slot `num` (decimal text): its character is selected and worn by the live state, or an

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
+#include "engine/time/WaitForNextFrame.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 #include "net/ClientMessages.h"
@@ -95,8 +97,11 @@ void ManagerCanvas::SendAuthorization() {
             // The typed pair is stored by the reply, once the server has taken it.
             const Server server = data->currentServer ? *data->currentServer : Server();
             Send(ProtocolTexts::kAuthorization, ClientMessages::Authorization(login, password, server.ip, server.port));
+            WaitForSignInReply();
         } else if (IsStoredPair(*data, login, password)) {
             data->LocalAuthorization();
+        } else {
+            ServerErrorInLanguage(S::kNoConnectionEn, S::kNoConnectionRu);
         }
     } else {
         ServerError(std::string(S::kSignInCooldown) + NumberText::FormatFloat(data->coldown_server_iteration));
@@ -116,6 +121,7 @@ void ManagerCanvas::ShowModuleWarningAuthorization() {
         }
         // Connected, the server decides: no offline sign-in besides the request.
         Send(ProtocolTexts::kAuthorization, ClientMessages::AuthorizationWarning(login, password));
+        WaitForSignInReply();
         return;
     }
     if (login.size() <= S::kWarningMinLength || password.size() <= S::kWarningMinLength) {
@@ -133,9 +139,10 @@ void ManagerCanvas::SendRegistration() {
     if (!CredentialsPass(*this, *data, login, password)) return;
 
     if (TakeRequest(*data)) {
-        if (data->server_connected)
+        if (data->server_connected) {
             Send(ProtocolTexts::kRegistration, ClientMessages::Registration(login, password));
-        else
+            WaitForSignInReply();
+        } else
             ServerErrorInLanguage(S::kServerUnavailableEn, S::kServerUnavailableRu);
     } else {
         ServerError(std::string(S::kRegistrationCooldown) + NumberText::FormatFixed(data->coldown_server_iteration, 1));
@@ -191,4 +198,39 @@ void ManagerCanvas::SendGuestRegistration() {
     connection->EmitGuestRegistration(
         ClientMessages::GuestRegistration(login, password, snapshot, engine::Clock::UtcNow()));
     SetModuleShown(moduleWaiting, true);
+}
+
+namespace {
+
+bool LinkAlive() {
+    const NetworkCommunication* connection = NetworkCommunication::instance.get();
+    return connection && connection->socket && connection->socket->IsConnected();
+}
+
+// Watches the request behind the waiting screen: a reply hides the screen, which ends the watch.
+engine::Routine WatchSignInReply(engine::Ref<ManagerCanvas> controller) {
+    const float deadline = engine::Time::unscaledTime() + S::kReplyTimeout;
+    for (;;) {
+        co_await engine::WaitForNextFrame();
+        ManagerCanvas* canvas = controller.get();
+        if (!canvas) co_return;
+        if (!ModuleShown(canvas->moduleWaiting)) co_return;
+        const bool lost = !LinkAlive();
+        if (lost || engine::Time::unscaledTime() >= deadline) {
+            SetModuleShown(canvas->moduleWaiting, false);
+            if (lost)
+                canvas->ServerErrorInLanguage(S::kNoConnectionEn, S::kNoConnectionRu);
+            else
+                canvas->ServerErrorInLanguage(S::kNoAnswerEn, S::kNoAnswerRu);
+            co_return;
+        }
+    }
+}
+
+}  // namespace
+
+void ManagerCanvas::WaitForSignInReply() {
+    SetModuleShown(moduleWaiting, true);
+    if (!signInReplyWatch.finished()) return;  // one watch at a time; it sees the newest request too
+    signInReplyWatch = StartRoutine(WatchSignInReply(engine::Ref<ManagerCanvas>(this)));
 }

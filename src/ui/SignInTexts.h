@@ -15,6 +15,10 @@ struct SignInTexts {
     static constexpr std::string_view kServerUnavailableRu = "Сервер недоступен, вы можете использовать 'ГОСТЕВОЙ ВХОД'";
     static constexpr std::string_view kCredentialsEn = "Credentials are not correct";
     static constexpr std::string_view kCredentialsRu = "Учетные данные не корректны";
+    static constexpr std::string_view kNoConnectionEn = "No connection to the server, try again later";
+    static constexpr std::string_view kNoConnectionRu = "Нет соединения с сервером, попробуйте позже";
+    static constexpr std::string_view kNoAnswerEn = "The server does not answer, try again later";
+    static constexpr std::string_view kNoAnswerRu = "Сервер не отвечает, попробуйте позже";
     // The cool-down messages are Russian in every language; the seconds left follow them.
     static constexpr std::string_view kSignInCooldown = "Авторизация блок, ждите еще ";
     static constexpr std::string_view kRegistrationCooldown = "Вы злоупотребляете отправкой запросов, ждите еще ";
@@ -39,4 +43,6 @@ struct SignInTexts {
     // A request is accepted once less than this remains of the cool-down, which it sets anew.
     static constexpr float kCooldownAccept = 1;
     static constexpr float kCooldown = 2;
+    // Seconds a sign-in or registration request waits for its reply behind the waiting screen.
+    static constexpr float kReplyTimeout = 20;
 };

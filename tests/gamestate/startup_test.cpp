@@ -30,8 +30,8 @@ TEST_F(GameStateTest, FirstStartWithNoPreferencesOpensTheLanguageScreenAndSchedu
     EXPECT_FALSE(data().isConnection);
     EXPECT_FALSE(data().flagLicenseAgreement);
     EXPECT_TRUE(Shown(kMenuLanguage));
-    EXPECT_FALSE(Shown("UI/canvasMenu/panelGameName"));
-    EXPECT_FALSE(Shown("UI/canvasMenu/panelAuthorization"));
+    EXPECT_FALSE(Shown("UI/canvasMenu/moduleAuthorization/panelGameName"));
+    EXPECT_FALSE(Shown("UI/canvasMenu/moduleAuthorization/panelAuthorization"));
     EXPECT_EQ(ManagerSettings::instance->language, Language::ru);
     EXPECT_EQ(data().local_data_login, "");
     EXPECT_EQ(data().local_data_password, "");

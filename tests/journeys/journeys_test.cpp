@@ -17,8 +17,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
-const std::string kSignInCaption = "/UI/canvasMenu/panelAuthorization/buttonSignIn/label";
-const std::string kLoginHint = "/UI/canvasMenu/panelAuthorization/menuInputLogin/placeholder";
+const std::string kSignInCaption = "/UI/canvasMenu/moduleAuthorization/panelAuthorization/buttonSignIn/label";
+const std::string kLoginHint = "/UI/canvasMenu/moduleAuthorization/panelAuthorization/menuInputLogin/placeholder";
 
 // Leaves the data directory as earlier runs of the client would have.
 void Seed(const std::string& dataDir, const std::map<std::string, std::string>& texts, const std::string& password) {
@@ -229,4 +229,22 @@ TEST_F(Journeys, TheSignInChecksSpeakRussianAndEnglishAndTheCooldownCountsDown) 
         ASSERT_TRUE(left) << texts[3];
         EXPECT_NEAR(*left, 1.5f, 0.05f);
     }
+}
+
+TEST_F(Journeys, ASignInToAServerThatNeverAnswersShowsTheWaitingScreen) {
+    auto auth = ScriptedServer::Node();  // connects, but answers no sign-in
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   {"wait 1.5", "type menuInputLogin walker1", "type menuInputPassword secret1",
+                                    "shown moduleWaiting", "tap buttonSignIn", "until moduleWaiting shown 2",
+                                    "wait 3", "shown moduleWaiting", "shown moduleMessage"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_FALSE(j.AnswerTo("shown moduleWaiting")["shown"].get<bool>()) << "not before the request";
+    bool stillWaiting = false;
+    for (size_t i = 0; i < j.commands.size(); ++i)
+        if (j.commands[i] == "shown moduleWaiting") stillWaiting = j.answers[i]["shown"].get<bool>();
+    EXPECT_TRUE(stillWaiting) << "three seconds later, still no answer";
+    EXPECT_FALSE(j.AnswerTo("shown moduleMessage")["shown"].get<bool>());
+    EXPECT_EQ(Events(*auth, "authorization").size(), 1u);
 }

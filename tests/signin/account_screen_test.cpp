@@ -3,6 +3,8 @@
 
 #include "SignInFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
 #include "state/DefinitionLists.h"
@@ -86,6 +88,46 @@ TEST_F(AccountScreen, BackFromCreationGoesToAHeldSlotOrToTheSignIn) {
     EXPECT_TRUE(Shown(canvas().moduleMenuAccount)) << "the empty slot would reopen creation at once";
     EXPECT_EQ(canvas().menuActiveButton, 0);
     EXPECT_EQ(data().selectedCharacter, alpha);
+}
+
+// The sign-in screen's panels leave with it: nothing of them shows behind the account or the
+// creation screen, and they are back with the sign-in screen.
+TEST_F(AccountScreen, TheSignInPanelsShowNeitherBehindTheAccountNorBehindTheCreationScreen) {
+    AddCharacter("Alpha");
+    const auto signInParts = {&canvas().panelAuthorization, &canvas().panelGameName, &canvas().moduleAuthorization};
+    canvas().ClosePanelSelectServer();
+    ASSERT_TRUE(Shown(canvas().panelAuthorization));
+    canvas().SelectModuleMenuAccount();
+    Frame();
+    ASSERT_TRUE(Shown(canvas().moduleMenuAccount));
+    for (const auto* part : signInParts) EXPECT_FALSE(Shown(*part)) << (*part)->name << " behind the account screen";
+
+    canvas().SelectModuleCreateCharacter("1");
+    ASSERT_TRUE(Shown(canvas().moduleCreateCharacter));
+    for (const auto* part : signInParts) EXPECT_FALSE(Shown(*part)) << (*part)->name << " behind the creation screen";
+    EXPECT_FALSE(Shown(canvas().panelSelectServer));
+
+    canvas().SelectModuleAuthorization();
+    for (const auto* part : signInParts) EXPECT_TRUE(Shown(*part)) << (*part)->name << " with the sign-in screen";
+}
+
+TEST_F(AccountScreen, TheChosenSlotIsMarkedAndTheOthersAreNot) {
+    const engine::Color chosen{0.18f, 0.45f, 0.75f, 1.0f}, other{0.32f, 0.36f, 0.42f, 1.0f};
+    auto colour = [this](int slot) { return canvas().menuCharacterButtons[slot]->GetComponent<engine::Image>()->color; };
+    AddCharacter("Alpha");
+    AddCharacter("Bravo");
+    canvas().menuActiveButton = 0;
+    canvas().SelectModuleMenuAccount();
+    Frame();
+    EXPECT_EQ(colour(0), chosen);
+    EXPECT_EQ(colour(1), other);
+    // A click on the second slot moves the mark.
+    canvas().menuCharacterButtons[1]->GetComponent<engine::Button>()->Click();
+    Frame();
+    EXPECT_EQ(canvas().menuActiveButton, 1);
+    EXPECT_EQ(colour(0), other);
+    EXPECT_EQ(colour(1), chosen);
+    EXPECT_EQ(colour(2), other);
 }
 
 TEST_F(AccountScreen, ChoosingACharacterSharesItsListsAndIsReappliedEveryFrame) {

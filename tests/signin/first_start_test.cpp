@@ -3,6 +3,8 @@
 #include "FakeOpener.h"
 #include "SignInFixture.h"
 #include "TempDir.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/services/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/services/Analytics.h"
@@ -106,8 +108,8 @@ TEST_F(FirstStart, TheLanguageTermsAndServerScreensSpeakTheChosenLanguage) {
         {terms + "buttonAccept/label", "Принять", "Accept", "Aceitar"},
         {terms + "buttonRead/label", "Читать", "Read", "Ler"},
         {terms + "buttonDecline/label", "Отклонить", "Decline", "Recusar"},
-        {menu + "panelSelectServer/title", "Серверы", "Servers", "Servidores"},
-        {menu + "panelSelectServer/buttonBack/label", "Назад", "Back", "Voltar"},
+        {menu + "moduleAuthorization/panelSelectServer/title", "Серверы", "Servers", "Servidores"},
+        {menu + "moduleAuthorization/panelSelectServer/buttonBack/label", "Назад", "Back", "Voltar"},
     });
 }
 
@@ -117,7 +119,7 @@ TEST_F(FirstStart, TheLanguageButtonsOfTheScreenReTextItAtOnce) {
     EXPECT_EQ(TextAt(title), "Escolha o idioma");
     Tap("UI/canvasMenu/moduleSystemLanguage/buttonLanguageEn");
     EXPECT_EQ(TextAt(title), "Choose a language");
-    EXPECT_EQ(TextAt("UI/canvasMenu/panelAuthorization/buttonSignIn/label"), "Sign in") << "hidden screens too";
+    EXPECT_EQ(TextAt("UI/canvasMenu/moduleAuthorization/panelAuthorization/buttonSignIn/label"), "Sign in") << "hidden screens too";
     EXPECT_EQ(engine::Prefs::GetString("settings_language"), "en");
 }
 
@@ -145,4 +147,35 @@ TEST_F(TermsPage, TheTermsOpenTheDefaultPageUnlessTheSettingNamesAnother) {
     EXPECT_EQ(ReadTheTerms(), "1\nhttps://terms.example/v2?lang=pt\ndone\n");
     const auto& sent = engine::Analytics::Sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "read_license"), 2);
+}
+
+// The language in use is the one marked, on the first-start screen and in the settings window alike.
+TEST_F(FirstStart, TheChosenLanguageIsMarkedOnTheLanguageButtons) {
+    const engine::Color chosen{0.18f, 0.45f, 0.75f, 1.0f}, other{0.32f, 0.36f, 0.42f, 1.0f};
+    const engine::Color settingsChosen{1.0f, 0.82f, 0.35f, 1.0f}, settingsOther{1.0f, 1.0f, 1.0f, 1.0f};
+    auto colour = [](const engine::Ref<engine::GameObject>& screen, const char* name) {
+        return screen->transform()->Find(name)->gameObject()->GetComponent<engine::Image>()->color;
+    };
+    const engine::Ref<engine::GameObject> settingsPanel = ManagerSettings::instance->panelLanguage;
+    ASSERT_TRUE(settingsPanel);
+    ManagerSettings::instance->SelectSettingsInMenu();
+    ManagerSettings::instance->SelectLanguage();
+    struct Case {
+        void (ManagerSettings::*choose)();
+        const char* firstStart;
+        const char* settings;
+    };
+    const Case cases[] = {{&ManagerSettings::SelectLanguageEN, "buttonLanguageEn", "buttonLanguageEN"},
+                          {&ManagerSettings::SelectLanguagePT, "buttonLanguagePt", "buttonLanguagePT"},
+                          {&ManagerSettings::SelectLanguageRU, "buttonLanguageRu", "buttonLanguageRU"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstStart);
+        (ManagerSettings::instance.get()->*c.choose)();
+        Frame();
+        for (const Case& each : cases) {
+            const bool isChosen = &each == &c;
+            EXPECT_EQ(colour(canvas().moduleSystemLanguage, each.firstStart), isChosen ? chosen : other) << each.firstStart;
+            EXPECT_EQ(colour(settingsPanel, each.settings), isChosen ? settingsChosen : settingsOther) << each.settings;
+        }
+    }
 }

@@ -127,14 +127,17 @@ TEST_F(SignInChecks, AConnectedSignInSendsTheInputsAndTheServerButStoresNothingU
     EXPECT_EQ(ButtonSounds(), 1u);
 }
 
-TEST_F(SignInChecks, OfflineTheStoredPairEntersFromTheLocalSaveAndAnyOtherPairDoesNothing) {
+TEST_F(SignInChecks, OfflineTheStoredPairEntersFromTheLocalSaveAndAnyOtherPairIsToldThereIsNoConnection) {
     Connected(false);
     data().local_data_login = "walker1";
     data().local_data_password = "secret1";
     TypePair("walker1", "secret2");
     canvas().SendAuthorization();
     EXPECT_FALSE(Shown(canvas().moduleMenuAccount));
+    EXPECT_EQ(MessageShown(), "Нет соединения с сервером, попробуйте позже");
+    EXPECT_FALSE(Shown(canvas().moduleWaiting)) << "nothing was sent, nothing is awaited";
     EXPECT_EQ(ButtonSounds(), 1u);
+    DismissMessage();
 
     data().coldown_server_iteration = 0;
     TypePair("walker1", "secret1");
@@ -233,7 +236,7 @@ TEST_F(SignInChecks, TheInputsStartWithTheStoredLoginAndPassword) {
 }
 
 TEST_F(SignInChecks, TheSignInPanelAndTheGuestWarningsSpeakTheChosenLanguage) {
-    const std::string panel = "UI/canvasMenu/panelAuthorization/";
+    const std::string panel = "UI/canvasMenu/moduleAuthorization/panelAuthorization/";
     const std::string guest = "UI/canvasMenu/moduleGuestEntrace/";
     const std::string device = "UI/canvasMenu/moduleWarningEntrace/";
     ExpectLabels({
@@ -245,7 +248,7 @@ TEST_F(SignInChecks, TheSignInPanelAndTheGuestWarningsSpeakTheChosenLanguage) {
         {panel + "buttonSignIn/label", "Войти", "Sign in", "Entrar"},
         {panel + "buttonRegistration/label", "Регистрация", "Register", "Registrar"},
         {panel + "buttonGuest/label", "Гостевой вход", "Guest", "Entrar como convidado"},
-        {"UI/canvasMenu/panelGameName/title", "Survival", "Survival", "Survival"},
+        {"UI/canvasMenu/moduleAuthorization/panelGameName/title", "Survival", "Survival", "Survival"},
         {guest + "text", "Гостевой вход заменит сохранённый аккаунт.", "A guest entry replaces the stored account.",
          "A entrada como convidado substitui a conta salva."},
         {guest + "buttonConfirm/label", "Продолжить", "Continue", "Continuar"},

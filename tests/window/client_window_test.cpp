@@ -15,7 +15,7 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kSignInPanel = "/UI/canvasMenu/panelAuthorization";
+constexpr const char* kSignInPanel = "/UI/canvasMenu/moduleAuthorization/panelAuthorization";
 
 struct Picture {
     int width = 0, height = 0;

@@ -72,8 +72,8 @@ TEST_F(GameWindowTest, AClickAtTheServerButtonsCentreOpensTheServerList) {
     GameScene::Build(*scene, *content.pack);
     for (engine::Transform* root : scene->roots())
         for (auto* client : root->gameObject()->GetComponentsInChildren<SocketIOComponent>(true)) client->autoConnect = false;
-    engine::GameObject* button = Object("UI/canvasMenu/panelAuthorization/buttonSelectedServer");
-    engine::GameObject* list = Object("UI/canvasMenu/panelSelectServer");
+    engine::GameObject* button = Object("UI/canvasMenu/moduleAuthorization/panelAuthorization/buttonSelectedServer");
+    engine::GameObject* list = Object("UI/canvasMenu/moduleAuthorization/panelSelectServer");
     ASSERT_TRUE(button && list);
     for (int frame = 0; frame < 1200 && !button->activeInHierarchy(); ++frame) scene->RunFrame(1.0f / 60.0f);
     ASSERT_TRUE(button->activeInHierarchy());

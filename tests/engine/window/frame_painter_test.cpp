@@ -110,6 +110,29 @@ TEST_F(FramePainterTest, TextsHonourColourTagsOnlyInRichText) {
     EXPECT_GT(Differing(rich, plain, {0, 0, 400, 60}), 100);  // the markup shows as typed
 }
 
+TEST_F(FramePainterTest, ALeftAlignedTextStartsAtItsLeftEdgeAndKeepsItsFirstLetters) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* text = MakeWidget<Text>("Facts", canvas, {0, 0}, {400, 40});
+    text->fontSize = 20;
+    text->color = Color::white();
+    text->text = "OS: a system name";
+    auto lit = [](const SDL_Surface* s, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = x0; x < x1; ++x) n += PixelAt(s, x, y).r > 128;
+        return n;
+    };
+    SurfacePtr centred = Paint();
+    EXPECT_EQ(lit(centred.get(), 0, 40), 0);
+    text->alignment = TextAlignment::Left;
+    SurfacePtr left = Paint();
+    EXPECT_GT(lit(left.get(), 0, 40), 10);
+    EXPECT_EQ(lit(left.get(), 300, 400), 0);
+    // A line wider than its rectangle loses its end, never its beginning.
+    text->text = "OS: " + std::string(80, 'x');
+    EXPECT_GT(lit(Paint().get(), 0, 12), 5);
+}
+
 TEST_F(FramePainterTest, ButtonsLookPressedAndFieldsMaskPasswordsAndShowTheirCaret) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* button = MakeWidget<Button>("Ok", canvas, {0, 0}, {100, 40});
@@ -135,15 +158,25 @@ TEST_F(FramePainterTest, ButtonsLookPressedAndFieldsMaskPasswordsAndShowTheirCar
     EXPECT_GT(Differing(unfocused, Paint(), fieldRect), 0);
 }
 
-TEST_F(FramePainterTest, SpritesWithoutArtShowAsNamedTiles) {
+TEST_F(FramePainterTest, SpritesWithoutArtShowAsPlainTilesWithoutTheirName) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* image = MakeWidget<Image>("Icon", canvas, {0, 0}, {120, 60});
     image->color = Color::yellow();
     SurfacePtr plain = Paint();
-    image->sprite = std::make_shared<Sprite>(Sprite{"icon_sword"});
+    image->sprite = std::make_shared<Sprite>(Sprite{"button_pressed"});
     SurfacePtr tile = Paint();
-    EXPECT_GT(Differing(plain, tile, {0, 0, 120, 60}), 20);
+    EXPECT_GT(Differing(plain, tile, {0, 0, 120, 60}), 20);  // its edge
     EXPECT_EQ(PixelAt(tile.get(), 3, 30).g, PixelAt(plain.get(), 3, 30).g);  // still its colour
+    // Inside the edge the tile is its colour alone: no name is written across it.
+    EXPECT_EQ(Differing(plain, tile, {2, 2, 116, 56}), 0);
+
+    // A caption over the tile reads the same as over a plain panel.
+    auto* caption = MakeWidget<Text>("Caption", image, {0, 0}, {120, 60});
+    caption->text = "Low";
+    caption->fontSize = 18;
+    SurfacePtr captionOnTile = Paint();
+    image->sprite = nullptr;
+    EXPECT_EQ(Differing(captionOnTile, Paint(), {2, 2, 116, 56}), 0);
 }
 
 TEST_F(FramePainterTest, TheWorldIsDrawnThroughTheMainCamera) {
