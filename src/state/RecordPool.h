@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/single_threaded.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +68,15 @@ private:
             return at >= first && at < first + capacity;
         }
         void Release(std::int64_t references) {
-            if (refs.fetch_sub(references, std::memory_order_acq_rel) == references) Free(this);
+            std::int64_t left;
+            if (__libc_single_threaded) {
+                // No other thread to race with (the shared counts themselves go plain then too).
+                left = refs.load(std::memory_order_relaxed) - references;
+                refs.store(left, std::memory_order_relaxed);
+            } else {
+                left = refs.fetch_sub(references, std::memory_order_acq_rel) - references;
+            }
+            if (left == 0) Free(this);
         }
 
         std::atomic<std::int64_t> refs{kHeld};
