@@ -165,7 +165,8 @@ void BM_TakingTurns_StockServer(benchmark::State& state) {
             for (int b = 0; b < TurnBursts; ++b) Burst(*client, got);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ours.push_back(TurnBursts * BurstEvents / seconds);
-            theirs.push_back(node.Command({{"bursts", TurnBursts}}, std::chrono::seconds(60))["eventsPerSecond"].get<double>());
+            const Json figures = node.Command({{"bursts", TurnBursts}}, std::chrono::seconds(60));
+            theirs.push_back(figures["eventsPerSecond"].get<double>());
             ratios.push_back(ours.back() / theirs.back());
         }
     }

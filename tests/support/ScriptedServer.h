@@ -31,8 +31,13 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 inline std::filesystem::path ServerDir() {
+#ifdef TEST_SOURCE_DIR
+    // Absolute whatever the compiler cache makes of this file's own name.
+    return std::filesystem::path(TEST_SOURCE_DIR) / "server";
+#else
     // tests/support/ScriptedServer.h -> tests/server
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "server";
+#endif
 }
 
 inline std::string FindOnPath(const std::string& program) {
