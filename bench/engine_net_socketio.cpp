@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -47,7 +48,8 @@ ScriptedServer& Server() {
     return *server;
 }
 
-// A client connected to the server, pumped by spinning on Update as a fast frame loop would.
+// A client connected to the server. The benchmark has nothing to do between events, so it sleeps
+// on the client's queue instead of spinning on Update (which would take a core from the server).
 std::unique_ptr<SocketIOClient> Connected(const ScriptedServer& server) {
     auto client = std::make_unique<SocketIOClient>(server.Address());
     client->Init();
@@ -55,6 +57,7 @@ std::unique_ptr<SocketIOClient> Connected(const ScriptedServer& server) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!client->IsAlive()) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("cannot connect");
+        client->WaitForEvents(std::chrono::milliseconds(100));
         client->Update();
     }
     return client;
@@ -65,7 +68,10 @@ void Burst(SocketIOClient& client, long long& got) {
     static const Json request = {{"count", std::to_string(BurstEvents)}};
     got = 0;
     client.Emit("burst", request);
-    while (got < BurstEvents) client.Update();
+    while (got < BurstEvents) {
+        client.WaitForEvents(std::chrono::seconds(1));
+        client.Update();
+    }
 }
 
 void BM_OurClient_ReceiveAndDispatch(benchmark::State& state) {
@@ -89,7 +95,10 @@ void BM_OurClient_RoundTrip(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         answered = false;
         client->Emit("echo", {{"seq", std::to_string(seq++)}});
-        while (!answered) client->Update();
+        while (!answered) {
+            client->WaitForEvents(std::chrono::seconds(1));
+            client->Update();
+        }
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());
@@ -125,6 +134,49 @@ void BM_NodeClient(benchmark::State& state) {
     state.counters["p99_us"] = figures["p99Us"].get<double>();
 }
 BENCHMARK(BM_NodeClient)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both clients against the stock server (a write per frame, as a real server without batching),
+// taking turns so that a change in the machine's load falls on both: each turn our client runs
+// `TurnBursts` bursts, then the Node client (kept connected between its turns) runs as many.
+// The figure is our events per second over the Node client's, turn by turn.
+void BM_TakingTurns_StockServer(benchmark::State& state) {
+    constexpr int Turns = 20;
+    constexpr int TurnBursts = 3;
+    engine::Log::SetLevel(engine::Log::Level::Warn);
+    auto server = ScriptedServer::Node();
+    server->Command({{"cmd", "record"}, {"on", false}});
+    server->Command({{"cmd", "answer"}, {"event", "burst"}, {"reply", "tick"}, {"burst", true}});
+    ScriptedServer node({nettest::FindOnPath("node"), (nettest::ServerDir() / "bench_client.js").string(), "--port",
+                         std::to_string(server->port()), "--events", std::to_string(BurstEvents), "--serve"});
+    auto client = Connected(*server);
+    long long got = 0;
+    client->On("tick", [&](const Json&) { ++got; });
+    for (int i = 0; i < 3; ++i) Burst(*client, got);
+
+    std::vector<double> ours, theirs, ratios;
+    for (auto _ : state) {
+        for (int turn = 0; turn < Turns; ++turn) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int b = 0; b < TurnBursts; ++b) Burst(*client, got);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ours.push_back(TurnBursts * BurstEvents / seconds);
+            const Json figures = node.Command({{"bursts", TurnBursts}}, std::chrono::seconds(60));
+            theirs.push_back(figures["eventsPerSecond"].get<double>());
+            ratios.push_back(ours.back() / theirs.back());
+        }
+    }
+    state.counters["ours_events/s"] = Median(ours);
+    state.counters["node_events/s"] = Median(theirs);
+    state.counters["ratio_median"] = Median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
+BENCHMARK(BM_TakingTurns_StockServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -194,9 +194,10 @@ private:
             if (c != current_) return;
             if (ec) return Fail(c, ReadFailure(*c, ec));
             if (c->ws.got_text()) {
-                std::string text = beast::buffers_to_string(c->buffer.data());
+                // A flat buffer holds the message in one piece: it is handed over where it lies.
+                const auto data = c->buffer.data();
+                if (handlers_.onText) handlers_.onText({static_cast<const char*>(data.data()), data.size()});
                 c->buffer.consume(c->buffer.size());
-                if (handlers_.onText) handlers_.onText(std::move(text));
             } else {
                 c->buffer.consume(c->buffer.size());
                 if (handlers_.onBinary) handlers_.onBinary(bytes);

@@ -79,6 +79,10 @@ void SocketIOClient::Update() {
     dispatching_ = false;
 }
 
+bool SocketIOClient::WaitForEvents(std::chrono::milliseconds timeout) {
+    return session_ && session_->inbox().WaitFor(timeout);
+}
+
 void SocketIOClient::Dispatch(SocketIOInboxItem& item) {
     try {
         if (item.isStatus) {

@@ -5,6 +5,7 @@
 #include "engine/net/SocketIOOptions.h"
 #include "engine/net/SocketIOStatus.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +68,10 @@ public:
     // in arrival order. A handler that throws is logged and the rest still run; a handler that
     // stops or re-initialises the client ends the round.
     void Update();
+    // Blocks until Update has something to hand out or `timeout` has passed (at once without a
+    // session); true when something waits. For a loop with nothing else to do than wait for the
+    // server; the game's frame loop calls Update alone and never blocks.
+    bool WaitForEvents(std::chrono::milliseconds timeout);
 
 private:
     void Dispatch(SocketIOInboxItem& item);

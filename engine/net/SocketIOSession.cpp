@@ -19,7 +19,7 @@ SocketIOSession::SocketIOSession(std::string address, const SocketIOOptions& opt
       backoff_(options.reconnectDelayFirst, options.reconnectDelayMax, options.reconnectJitter) {
     WebSocket::Handlers handlers;
     handlers.onOpen = [this] { OnOpen(); };
-    handlers.onText = [this](std::string text) { OnText(std::move(text)); };
+    handlers.onText = [this](std::string_view text) { OnText(text); };
     handlers.onBinary = [this](std::size_t bytes) { OnBinary(bytes); };
     handlers.onClose = [this](const std::string& reason) { OnClose(reason); };
     ws_ = WebSocket::Create(std::move(handlers), P::MaxFrameBytes);
@@ -66,9 +66,9 @@ void SocketIOSession::OpenNow() {
 
 void SocketIOSession::OnOpen() { state_ = State::Handshake; }
 
-void SocketIOSession::OnText(std::string text) {
+void SocketIOSession::OnText(std::string_view text) {
     if (text.empty()) return Malformed(0);
-    const std::string_view rest = std::string_view(text).substr(1);
+    const std::string_view rest = text.substr(1);
     switch (text[0]) {
         case P::EngineOpen: return OnEngineOpen(rest);
         case P::EngineClose: return Lost(std::string(P::ReasonServerClose));

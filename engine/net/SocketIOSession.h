@@ -43,7 +43,7 @@ private:
     // The rest runs on the network thread.
     void OpenNow();
     void OnOpen();
-    void OnText(std::string text);
+    void OnText(std::string_view text);
     void OnBinary(std::size_t bytes);
     void OnClose(const std::string& reason);
     void OnEngineOpen(std::string_view payload);

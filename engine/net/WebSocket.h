@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,7 +21,8 @@ class WebSocket {
 public:
     struct Handlers {
         std::function<void()> onOpen;
-        std::function<void(std::string text)> onText;
+        // The text is the socket's read buffer: valid only while the handler runs.
+        std::function<void(std::string_view text)> onText;
         // Binary frames are read whole; only their size is passed on.
         std::function<void(std::size_t bytes)> onBinary;
         // The connection failed to open or ended (the peer closed it, an error, a frame over

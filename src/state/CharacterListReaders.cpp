@@ -9,6 +9,7 @@
 #include "state/ItemData.h"
 #include "state/ItemIdIndex.h"
 #include "state/NumberText.h"
+#include "state/RecordPool.h"
 #include "state/RecordTexts.h"
 #include "state/SceneObjectId.h"
 
@@ -19,9 +20,10 @@ namespace {
 constexpr size_t npos = std::string_view::npos;
 
 // Room for as many more entries as the text has terminators (at most one record each), within
-// reason: a text of stray separators from a peer must not make a huge list up front.
+// reason: a text of stray separators from a peer must not make a huge list up front. Returns the
+// entries made room for.
 template <typename List>
-void MakeRoom(List& list, std::string_view text, char terminator) {
+size_t MakeRoom(List& list, std::string_view text, char terminator) {
     // Counted in runs short enough for a byte counter, which the compiler keeps in vector lanes.
     size_t records = 0;
     for (size_t start = 0; start < text.size(); start += 255) {
@@ -30,7 +32,9 @@ void MakeRoom(List& list, std::string_view text, char terminator) {
         for (size_t i = start; i < stop; ++i) run += text[i] == terminator;
         records += run;
     }
-    list.reserve(list.size() + std::min<size_t>(records, 1024));
+    const size_t expected = std::min<size_t>(records, 1024);
+    list.reserve(list.size() + expected);
+    return expected;
 }
 
 // The first `c` at or after `pos`, or npos. Fields are a few characters long, so a plain scan beats
@@ -85,11 +89,11 @@ bool ReadPlainStack(const char*& p, const char* end, char terminator, PlainStack
 
 // A stack as Item::FromText builds it from plain numbers (which always read): the last definition
 // with the id, or no definition and nothing else.
-std::shared_ptr<Item> StackOf(const ItemIdIndex& index, const PlainStack& stack) {
+std::shared_ptr<Item> StackOf(const ItemIdIndex& index, const PlainStack& stack, RecordPool& pool) {
     if (!index.empty())
         if (const ItemDataRef* match = index.Last(stack.id))
-            return std::make_shared<Item>(*match, stack.count, stack.durability);
-    return std::make_shared<Item>();
+            return pool.Make<Item>(*match, stack.count, stack.durability);
+    return pool.Make<Item>();
 }
 
 // One field of a record: as a rule a stretch of the text; a stray separator inside it (ignored, so
@@ -179,7 +183,7 @@ FormatStatus Character::ParseDailyRewardDone(std::string_view text) { return Rea
 FormatStatus Character::ParseProgress(std::string_view text) {
     // Type, then id after "[", then count after ":", ended by "]": each takes every character but its
     // own terminator, so each field is one stretch of text.
-    MakeRoom(progress, text, ']');
+    RecordPool pool(MakeRoom(progress, text, ']') * RecordPool::BytesFor<Progress>());
     size_t pos = 0;
     while (true) {
         const size_t open = FindChar(text, pos, '[');
@@ -192,7 +196,7 @@ FormatStatus Character::ParseProgress(std::string_view text) {
         const std::string_view id = text.substr(open + 1, colon - open - 1);
         const std::string_view count = text.substr(colon + 1, close - colon - 1);
         pos = close + 1;
-        auto entry = std::make_shared<Progress>();
+        auto entry = pool.Make<Progress>();
         if (!NumberText::TryParseInt(id, entry->id)) return FormatStatus::Failure(id);
         if (!NumberText::TryParseInt(count, entry->count)) return FormatStatus::Failure(count);
         entry->achivementType = EnumFromText<AchivementType>(type).value_or(AchivementType::Item);
@@ -203,7 +207,7 @@ FormatStatus Character::ParseProgress(std::string_view text) {
 
 FormatStatus Character::ParseBuffData(std::string_view text, const DefinitionLists& lists) {
     // Id: ":" ends it, "," is ignored. Duration: "," ends the record, ":" is ignored.
-    MakeRoom(activeBuffs, text, ',');
+    RecordPool pool(MakeRoom(activeBuffs, text, ',') * RecordPool::BytesFor<Buff>());
     auto store = [&](std::string_view idText, std::string_view durationText) {
         const BuffDataRef* definition = nullptr;
         int wanted = 0;
@@ -214,7 +218,7 @@ FormatStatus Character::ParseBuffData(std::string_view text, const DefinitionLis
                     break;
                 }
         if (!definition) return FormatStatus::Ok();
-        auto buff = std::make_shared<Buff>();
+        auto buff = pool.Make<Buff>();
         if (!NumberText::TryParseFloat(durationText, buff->duratation)) return FormatStatus::Failure(durationText);
         buff->id = (*definition)->id;
         buff->data = *definition;
@@ -265,7 +269,7 @@ FormatStatus Character::ParseItemData(std::string_view text, std::string_view li
 
     // Id, durability, count: ":" moves on (and is ignored in the count), "," ends the record (and is
     // ignored before the count). Records are built as the AddItemInventory operations build them.
-    MakeRoom(*list, text, ',');
+    RecordPool pool(MakeRoom(*list, text, ',') * RecordPool::BytesFor<Item>());
     const ItemIdIndex index(lists.items);
     Field fields[3];
     int state = 0;
@@ -277,7 +281,7 @@ FormatStatus Character::ParseItemData(std::string_view text, std::string_view li
             const char* p = begin + pos;
             PlainStack stack;
             if (ReadPlainStack(p, end, ',', stack)) {
-                list->push_back(StackOf(index, stack));
+                list->push_back(StackOf(index, stack, pool));
                 pos = static_cast<size_t>(p - begin);
                 continue;
             }
@@ -304,7 +308,7 @@ FormatStatus Character::ParseItemData(std::string_view text, std::string_view li
 FormatStatus Character::ParseMailData(std::string_view text, const DefinitionLists& lists) {
     // As the inventory form, with the mail type as a fourth field; entries are numbered from 1000 in
     // text order, also those whose id no definition has. Each is built as AddItemInventoryMail does.
-    MakeRoom(*inventoryMail, text, ',');
+    RecordPool pool(MakeRoom(*inventoryMail, text, ',') * RecordPool::BytesFor<Item>());
     const ItemIdIndex index(lists.items);
     Field fields[4];
     int state = 0;
@@ -320,7 +324,7 @@ FormatStatus Character::ParseMailData(std::string_view text, const DefinitionLis
                 const size_t typeStart = static_cast<size_t>(p - begin);
                 const size_t typeEnd = FindEither(text, typeStart, ':', ',');
                 if (typeEnd != npos && text[typeEnd] == ',') {
-                    auto item = StackOf(index, stack);
+                    auto item = StackOf(index, stack, pool);
                     item->mailId = mailId++;
                     item->mailType = EnumFromText<MailType>(text.substr(typeStart, typeEnd - typeStart))
                                          .value_or(MailType::purchase);
@@ -355,7 +359,7 @@ FormatStatus Character::ParseWorkersData(std::string_view text, const Definition
     // Five fields (item id, count, NPC object identifier, start, time to add): "~" moves to the next
     // field (after the fifth, the first) and clears nothing; "!" stores the record, moves on the same
     // way and clears all five.
-    MakeRoom(workers, text, '!');
+    RecordPool pool(MakeRoom(workers, text, '!') * (RecordPool::BytesFor<Worker>() + RecordPool::BytesFor<Item>()));
     const ItemIdIndex index(lists.items);
     Field fields[5];
     int field = 0;
@@ -375,7 +379,7 @@ FormatStatus Character::ParseWorkersData(std::string_view text, const Definition
         if (!definition) return FormatStatus::Ok();
         int count = 0;
         if (!NumberText::TryParseInt(record[1], count)) return FormatStatus::Failure(record[1]);
-        out = std::make_shared<Item>(*definition, count);
+        out = pool.Make<Item>(*definition, count);
         return FormatStatus::Ok();
     };
 
@@ -401,7 +405,7 @@ FormatStatus Character::ParseWorkersData(std::string_view text, const Definition
             existing->workerId = std::string(record[2]);
         }
         if (matched) return FormatStatus::Ok();
-        auto added = std::make_shared<Worker>();
+        auto added = pool.Make<Worker>();
         FormatStatus status = buildItem(record, added->item);
         if (!status) return status;
         added->timerStart.emplace(record[3]);

@@ -4,6 +4,7 @@
 // second).
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "state/Character.h"
@@ -34,9 +35,31 @@ constexpr bool DenseFromZero() {
     return true;
 }
 
+// Writes into a scratch buffer of the thread, sized for the longest text the entries can give, and
+// hands out a text of just the length written: no clearing of room that is never used, and no
+// text that keeps that room. The buffer stays for the next text (up to kKeptScratch).
 class FormText {
 public:
-    explicit FormText(size_t bound) : text_(bound, '\0'), end_(text_.data()) {}
+    explicit FormText(size_t bound) {
+        if (scratchInUse || bound > kKeptScratch) {
+            own_ = std::make_unique_for_overwrite<char[]>(bound);
+            begin_ = own_.get();
+        } else {
+            scratchInUse = ownsScratch_ = true;
+            if (scratchSize < bound) {
+                scratch = std::make_unique_for_overwrite<char[]>(bound);
+                scratchSize = bound;
+            }
+            begin_ = scratch.get();
+        }
+        end_ = begin_;
+    }
+    ~FormText() {
+        if (ownsScratch_) scratchInUse = false;
+    }
+    FormText(const FormText&) = delete;
+    FormText& operator=(const FormText&) = delete;
+
 
     void Char(char c) { *end_++ = c; }
     void Int(long long value) { end_ = NumberText::WriteInt(end_, value); }
@@ -66,15 +89,23 @@ public:
         Int(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
     }
 
-    std::string Take() {
-        text_.resize(static_cast<size_t>(end_ - text_.data()));
-        return std::move(text_);
-    }
+    std::string Take() { return std::string(begin_, end_); }
 
 private:
-    std::string text_;
+    static constexpr size_t kKeptScratch = 64 * 1024;
+    static thread_local std::unique_ptr<char[]> scratch;
+    static thread_local size_t scratchSize;
+    static thread_local bool scratchInUse;
+
+    bool ownsScratch_ = false;
+    std::unique_ptr<char[]> own_;
+    char* begin_;
     char* end_;
 };
+
+thread_local std::unique_ptr<char[]> FormText::scratch;
+thread_local size_t FormText::scratchSize = 0;
+thread_local bool FormText::scratchInUse = false;
 
 std::string IdList(const std::vector<std::string>& entries) {
     size_t bound = 0;

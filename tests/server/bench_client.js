@@ -5,6 +5,13 @@
 //   node bench_client.js --port N [--events N] [--bursts N] [--rounds N]
 //
 // Prints one JSON line: {"eventsPerSecond", "p50Us", "p99Us"}.
+//
+//   node bench_client.js --port N [--events N] --serve
+//
+// Stays connected for a benchmark that takes turns with it: prints {"port":N} once connected and
+// warmed up, then answers each command line {"bursts":K} with {"eventsPerSecond"} over K bursts;
+// exits when stdin closes.
+const readline = require('readline');
 const { io } = require('socket.io-client');
 
 function option(name, fallback) {
@@ -16,6 +23,7 @@ const port = option('--port', 0);
 const events = option('--events', 10000);
 const bursts = option('--bursts', 5);
 const rounds = option('--rounds', 5000);
+const serve = process.argv.includes('--serve');
 
 function burst(socket) {
   return new Promise((resolve) => {
@@ -42,11 +50,16 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 }
 
+async function eventsPerSecond(socket, count) {
+  const start = process.hrtime.bigint();
+  for (let b = 0; b < count; b++) await burst(socket);
+  const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+  return (events * count) / seconds;
+}
+
 async function measure(socket) {
   await burst(socket); // warm-up
-  const start = process.hrtime.bigint();
-  for (let b = 0; b < bursts; b++) await burst(socket);
-  const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+  const perSecond = await eventsPerSecond(socket, bursts);
 
   for (let i = 0; i < 200; i++) await roundTrip(socket, i); // warm-up
   const latencies = [];
@@ -57,14 +70,28 @@ async function measure(socket) {
   }
   latencies.sort((a, b) => a - b);
   return {
-    eventsPerSecond: (events * bursts) / seconds,
+    eventsPerSecond: perSecond,
     p50Us: percentile(latencies, 50),
     p99Us: percentile(latencies, 99),
   };
 }
 
+async function serveTurns(socket) {
+  for (let i = 0; i < 3; i++) await burst(socket); // warm-up
+  process.stdout.write(JSON.stringify({ port }) + '\n');
+  const lines = readline.createInterface({ input: process.stdin });
+  for await (const line of lines) {
+    if (!line.trim()) continue;
+    const count = Number(JSON.parse(line).bursts) || 1;
+    process.stdout.write(JSON.stringify({ eventsPerSecond: await eventsPerSecond(socket, count) }) + '\n');
+  }
+  socket.close();
+  process.exit(0);
+}
+
 const socket = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], reconnection: false });
 socket.once('connect', async () => {
+  if (serve) return serveTurns(socket);
   const figures = await measure(socket);
   process.stdout.write(JSON.stringify(figures) + '\n');
   socket.close();

@@ -434,6 +434,42 @@ TEST_F(SocketIOClientTest, EmitsBeforeTheConnectionAreSentInOrderOnceItIsUp) {
     EXPECT_EQ(order, (std::vector<std::string>{"2", "3", "4", "5"}));
 }
 
+TEST_F(SocketIOClientTest, AWaitingConsumerSleepsUntilAnEventArrivesAndUpdateHandsItOut) {
+    Begin();
+    auto& notes = Collect("note");
+    StartAndWaitUntilAlive();
+
+    // Nothing comes: the wait ends with its time-out and nothing to hand out.
+    EXPECT_FALSE(client->WaitForEvents(50ms));
+    client->Update();
+    EXPECT_TRUE(notes.empty());
+
+    // The push arrives while the consumer sleeps (or just before): either way the wait reports it.
+    std::thread pusher([this] { server->Command(Push("note", {{"n", "1"}})); });
+    const bool woke = client->WaitForEvents(10s);
+    pusher.join();
+    ASSERT_TRUE(woke);
+    client->Update();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]["n"], "1");
+
+    // A burst: waiting and handing out in turn gets every event, in order, and never waits forever.
+    server->Command({{"cmd", "push"}, {"event", "note"}, {"data", Json::object()}, {"count", 300}});
+    while (notes.size() < 301) {
+        ASSERT_TRUE(client->WaitForEvents(10s)) << "stuck after " << notes.size() << " events";
+        client->Update();
+    }
+    EXPECT_EQ(notes.back()["i"], "299");
+}
+
+TEST(SocketIOClient, WaitingWithoutASessionReturnsAtOnce) {
+    SocketIOClient client("", QuickReconnect());
+    EXPECT_FALSE(client.WaitForEvents(std::chrono::hours(1)));
+    client.Init();
+    client.Stop();
+    EXPECT_FALSE(client.WaitForEvents(std::chrono::hours(1)));
+}
+
 TEST(SocketIOClient, BadAddressesAndMisuseFailSafely) {
     SocketIOClient client("http://127.0.0.1:1/socket.io/", QuickReconnect());
     client.Emit("dropped", Json::object());  // not initialised: dropped
