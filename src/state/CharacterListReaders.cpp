@@ -125,6 +125,38 @@ private:
     bool copied_ = false;
 };
 
+// The scan the inventory and mail forms share: records of `N` fields, ":" moving to the next field
+// (and ignored in the last), "," ending the record (and ignored before the last field). At the start
+// of each record `fast(pos)` may take a plain record whole and answer where the text goes on;
+// otherwise the fields are gathered and `build(fields)` makes the record. A failing build stops.
+template <size_t N, typename Fast, typename Build>
+FormatStatus ScanStackRecords(std::string_view text, Fast&& fast, Build&& build) {
+    Field fields[N];
+    size_t state = 0;
+    size_t pos = 0;
+    while (true) {
+        if (state == 0 && fields[0].Text().empty())
+            if (const size_t next = fast(pos); next != npos) {
+                pos = next;
+                continue;
+            }
+        size_t stop = FindEither(text, pos, ':', ',');
+        if (stop == npos) break;
+        fields[state].Append(text.substr(pos, stop - pos));
+        const char c = text[stop];
+        pos = stop + 1;
+        if (state < N - 1) {
+            if (c == ':') ++state;
+            continue;
+        }
+        if (c != ',') continue;
+        if (FormatStatus status = build(fields); !status) return status;
+        for (Field& field : fields) field.Clear();
+        state = 0;
+    }
+    return FormatStatus::Ok();
+}
+
 // Calls `record` with each field ended by ","; text after the last "," is dropped.
 template <typename Record>
 FormatStatus ForEachCommaField(std::string_view text, Record record) {
@@ -271,38 +303,23 @@ FormatStatus Character::ParseItemData(std::string_view text, std::string_view li
     // ignored before the count). Records are built as the AddItemInventory operations build them.
     RecordPool pool(MakeRoom(*list, text, ',') * RecordPool::BytesFor<Item>());
     const ItemIdIndex index(lists.items);
-    Field fields[3];
-    int state = 0;
-    size_t pos = 0;
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    while (true) {
-        if (state == 0 && fields[0].Text().empty()) {
+    return ScanStackRecords<3>(
+        text,
+        [&](size_t pos) {
             const char* p = begin + pos;
             PlainStack stack;
-            if (ReadPlainStack(p, end, ',', stack)) {
-                list->push_back(StackOf(index, stack, pool));
-                pos = static_cast<size_t>(p - begin);
-                continue;
-            }
-        }
-        size_t stop = FindEither(text, pos, ':', ',');
-        if (stop == npos) break;
-        fields[state].Append(text.substr(pos, stop - pos));
-        const char c = text[stop];
-        pos = stop + 1;
-        if (state < 2) {
-            if (c == ':') ++state;
-            continue;
-        }
-        if (c != ',') continue;
-        ItemFromText built = Item::FromText(fields[0].Text(), fields[2].Text(), fields[1].Text(), index);
-        if (!built.status) return std::move(built.status);
-        list->push_back(std::move(built.item));
-        for (Field& field : fields) field.Clear();
-        state = 0;
-    }
-    return FormatStatus::Ok();
+            if (!ReadPlainStack(p, end, ',', stack)) return npos;
+            list->push_back(StackOf(index, stack, pool));
+            return static_cast<size_t>(p - begin);
+        },
+        [&](const Field (&fields)[3]) {
+            ItemFromText built = Item::FromText(fields[0].Text(), fields[2].Text(), fields[1].Text(), index);
+            if (!built.status) return std::move(built.status);
+            list->push_back(std::move(built.item));
+            return FormatStatus::Ok();
+        });
 }
 
 FormatStatus Character::ParseMailData(std::string_view text, const DefinitionLists& lists) {
@@ -310,49 +327,33 @@ FormatStatus Character::ParseMailData(std::string_view text, const DefinitionLis
     // text order, also those whose id no definition has. Each is built as AddItemInventoryMail does.
     RecordPool pool(MakeRoom(*inventoryMail, text, ',') * RecordPool::BytesFor<Item>());
     const ItemIdIndex index(lists.items);
-    Field fields[4];
-    int state = 0;
     int mailId = 1000;
-    size_t pos = 0;
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    while (true) {
-        if (state == 0 && fields[0].Text().empty()) {
+    return ScanStackRecords<4>(
+        text,
+        [&](size_t pos) {
             const char* p = begin + pos;
             PlainStack stack;
-            if (ReadPlainStack(p, end, ':', stack)) {
-                const size_t typeStart = static_cast<size_t>(p - begin);
-                const size_t typeEnd = FindEither(text, typeStart, ':', ',');
-                if (typeEnd != npos && text[typeEnd] == ',') {
-                    auto item = StackOf(index, stack, pool);
-                    item->mailId = mailId++;
-                    item->mailType = EnumFromText<MailType>(text.substr(typeStart, typeEnd - typeStart))
-                                         .value_or(MailType::purchase);
-                    inventoryMail->push_back(std::move(item));
-                    pos = typeEnd + 1;
-                    continue;
-                }
-            }
-        }
-        size_t stop = FindEither(text, pos, ':', ',');
-        if (stop == npos) break;
-        fields[state].Append(text.substr(pos, stop - pos));
-        const char c = text[stop];
-        pos = stop + 1;
-        if (state < 3) {
-            if (c == ':') ++state;
-            continue;
-        }
-        if (c != ',') continue;
-        ItemFromText built = Item::FromText(fields[0].Text(), fields[2].Text(), fields[1].Text(), index);
-        if (!built.status) return std::move(built.status);
-        built.item->mailId = mailId++;
-        built.item->mailType = EnumFromText<MailType>(fields[3].Text()).value_or(MailType::purchase);
-        inventoryMail->push_back(std::move(built.item));
-        for (Field& field : fields) field.Clear();
-        state = 0;
-    }
-    return FormatStatus::Ok();
+            if (!ReadPlainStack(p, end, ':', stack)) return npos;
+            const size_t typeStart = static_cast<size_t>(p - begin);
+            const size_t typeEnd = FindEither(text, typeStart, ':', ',');
+            if (typeEnd == npos || text[typeEnd] != ',') return npos;
+            auto item = StackOf(index, stack, pool);
+            item->mailId = mailId++;
+            item->mailType =
+                EnumFromText<MailType>(text.substr(typeStart, typeEnd - typeStart)).value_or(MailType::purchase);
+            inventoryMail->push_back(std::move(item));
+            return typeEnd + 1;
+        },
+        [&](const Field (&fields)[4]) {
+            ItemFromText built = Item::FromText(fields[0].Text(), fields[2].Text(), fields[1].Text(), index);
+            if (!built.status) return std::move(built.status);
+            built.item->mailId = mailId++;
+            built.item->mailType = EnumFromText<MailType>(fields[3].Text()).value_or(MailType::purchase);
+            inventoryMail->push_back(std::move(built.item));
+            return FormatStatus::Ok();
+        });
 }
 
 FormatStatus Character::ParseWorkersData(std::string_view text, const DefinitionLists& lists) {

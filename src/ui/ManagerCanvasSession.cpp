@@ -6,6 +6,7 @@
 #include "net/ProtocolTexts.h"
 #include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/PlayerSnapshotOf.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
@@ -63,12 +64,7 @@ engine::Routine ManagerCanvas::CharacterJoinOnline() {
         engine::Log::Debug("re-join skipped: no character in the world");
         co_return;
     }
-    ClientMessages::PlayerSnapshot snapshot;
-    snapshot.played = player->character.get();
-    snapshot.selected = data->selectedCharacter.get();
-    snapshot.status = player->status.value_or(std::string());
-    snapshot.ghostSync = player->ghostSync;
-    if (engine::GameObject* proxy = player->ghost.get()) snapshot.proxyWorldPosition = proxy->transform()->position();
+    const ClientMessages::PlayerSnapshot snapshot = PlayerSnapshotOf(*player, *data->selectedCharacter);
     const engine::InputField* login = gameGuestInputLogin.get();
     const engine::InputField* password = gameGuestInputPassword.get();
     Send(ProtocolTexts::kJoinCluster,

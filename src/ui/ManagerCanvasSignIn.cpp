@@ -18,6 +18,7 @@
 #include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/PlayerSnapshotOf.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/SignInTexts.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -186,12 +187,7 @@ void ManagerCanvas::SendGuestRegistration() {
         engine::Log::Debug("guest registration: no character in the world or no connection component");
         return;
     }
-    ClientMessages::PlayerSnapshot snapshot;
-    snapshot.played = player->character.get();
-    snapshot.selected = data->selectedCharacter.get();
-    snapshot.status = player->status.value_or(std::string());
-    snapshot.ghostSync = player->ghostSync;
-    if (engine::GameObject* proxy = player->ghost.get()) snapshot.proxyWorldPosition = proxy->transform()->position();
+    const ClientMessages::PlayerSnapshot snapshot = PlayerSnapshotOf(*player, *data->selectedCharacter);
 
     data->sendLogin = login;
     data->sendPassword = password;
