@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "BareScene.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "state/Character.h"
+
+// A character with something in every list, built from the default pack's definitions.
+std::shared_ptr<CustomComponents::Character> MakeTravelledCharacter(int entriesPerList = 3);
+
+// A character record of a reply, with every key the sign-in reply may hold.
+nlohmann::ordered_json CharacterRecordJson(const std::string& name);
