@@ -6,24 +6,13 @@
 #include "state/ItemData.h"
 #include "state/RepairPrice.h"
 
-namespace {
-
-ItemDataRef Priced(int max, std::vector<Price> sale) {
-    auto d = std::make_shared<ItemData>();
-    d->durability = max;
-    d->salePrice = std::move(sale);
-    return d;
-}
-
-}  // namespace
-
 class RepairPricesTest : public TickTest {
 protected:
     void SetUp() override { EnterWorld(); }
 };
 
 TEST_F(RepairPricesTest, AllEquipmentFromTheWornNumbers) {
-    ItemDataRef sword = Priced(100, {{ItemTagEquip::SilverCoin, 1}, {ItemTagEquip::BronzeCoin, 50}});
+    ItemDataRef sword = PricedItem(100, {{ItemTagEquip::SilverCoin, 1}, {ItemTagEquip::BronzeCoin, 50}});
     live().inventoryEquipment.at(0)->item = sword;
     live().inventoryEquipment.at(0)->durability = 40;
     data().CheckRepairPriceAllEquip();
@@ -35,7 +24,7 @@ TEST_F(RepairPricesTest, AllEquipmentFromTheWornNumbers) {
 }
 
 TEST_F(RepairPricesTest, FractionsAreCutOnceOnTheTotal) {
-    ItemDataRef plank = Priced(100, {{ItemTagEquip::BronzeCoin, 53}});
+    ItemDataRef plank = PricedItem(100, {{ItemTagEquip::BronzeCoin, 53}});
     character().inventoryMain->push_back(std::make_shared<::Item>(plank, 1, 80));
     character().inventoryMain->push_back(std::make_shared<::Item>(plank, 1, 80));
     data().CheckRepairPriceAllInventory();
@@ -44,7 +33,7 @@ TEST_F(RepairPricesTest, FractionsAreCutOnceOnTheTotal) {
 }
 
 TEST_F(RepairPricesTest, AnItemWithoutAMaximumAddsNothing) {
-    ItemDataRef sword = Priced(100, {{ItemTagEquip::BronzeCoin, 50}});
+    ItemDataRef sword = PricedItem(100, {{ItemTagEquip::BronzeCoin, 50}});
     character().inventoryMain->push_back(std::make_shared<::Item>(sword, 1, 50));
     character().inventoryMain->push_back(std::make_shared<::Item>(Item(201), 12, 0));  // wood: no durability
     data().CheckRepairPriceAllInventory();
@@ -53,7 +42,7 @@ TEST_F(RepairPricesTest, AnItemWithoutAMaximumAddsNothing) {
 }
 
 TEST_F(RepairPricesTest, LongTextsOnTheInventoryScreenShowZeroAndTheWalletIsWritten) {
-    ItemDataRef treasure = Priced(100, {{ItemTagEquip::GoldCoin, 100000}});
+    ItemDataRef treasure = PricedItem(100, {{ItemTagEquip::GoldCoin, 100000}});
     character().inventoryMain->push_back(std::make_shared<::Item>(treasure, 1, 0));
     character().coinRubies = 40;
     character().coinGold = 7;

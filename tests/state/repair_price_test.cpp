@@ -4,19 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleRecords.h"
 #include "state/ItemData.h"
 #include "state/RepairPrice.h"
-
-namespace {
-
-ItemDataRef Priced(int max, std::vector<Price> sale) {
-    auto d = std::make_shared<ItemData>();
-    d->durability = max;
-    d->salePrice = std::move(sale);
-    return d;
-}
-
-}  // namespace
 
 TEST(RepairPriceTest, SharesOfTheSaleValue) {
     struct Case {
@@ -36,7 +26,7 @@ TEST(RepairPriceTest, SharesOfTheSaleValue) {
         {100, -20, {{ItemTagEquip::BronzeCoin, 50}}, 50},
     };
     for (const Case& c : cases) {
-        ItemDataRef d = Priced(c.max, c.sale);
+        ItemDataRef d = PricedItem(c.max, c.sale);
         EXPECT_FLOAT_EQ(RepairPrice::Share(d.get(), c.durability), c.share) << c.durability << "/" << c.max;
     }
     EXPECT_EQ(RepairPrice::Share(nullptr, 10), 0);

@@ -95,3 +95,10 @@ nlohmann::ordered_json CharacterRecordJson(const std::string& name) {
     r["server_data_last_date_second"] = "0";
     return r;
 }
+
+ItemDataRef PricedItem(int maxDurability, std::vector<Price> sale) {
+    auto d = std::make_shared<ItemData>();
+    d->durability = maxDurability;
+    d->salePrice = std::move(sale);
+    return d;
+}
