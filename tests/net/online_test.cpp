@@ -110,6 +110,26 @@ TEST_F(Online, TheStateReportGoesToTheServer) {
     EXPECT_EQ(report["token"], "tok");
 }
 
+// The recorder in front of the real client keeps what went through it: a test may read either side.
+TEST_F(Online, TheRecorderKeepsWhatTheRealClientSendsAndRegisters) {
+    ASSERT_NE(link->Client(), nullptr);
+    EXPECT_EQ(link->registrations.size(), 35u);
+    EXPECT_EQ(link->Client()->RegisteredEvents().size(), 35u);
+    EXPECT_EQ(link->Address(), "ws://127.0.0.1:" + std::to_string(authServer->port()) +
+                                   "/socket.io/?EIO=4&transport=websocket");
+    RunFor(1.1f);
+    ASSERT_TRUE(WaitForEvents(*authServer, "clientData", 1));
+    ASSERT_EQ(link->Count("clientData"), 1u);
+    EXPECT_EQ(*link->Last("clientData"), Events(*authServer, "clientData")[0]);
+
+    network().ConnectToNewServer(Game());
+    ASSERT_TRUE(PumpUntil([&] { return network().socket->IsConnected(); }));
+    EXPECT_EQ(gameServer->WaitFor("connect", 1).size(), 1u) << "the real client switched";
+    EXPECT_EQ(link->switches, (std::vector<std::string>{"ws://127.0.0.1:" + std::to_string(gameServer->port()) +
+                                                        "/socket.io/?EIO=4&transport=websocket"}));
+    EXPECT_EQ(link->Client()->Address(), link->switches[0]);
+}
+
 TEST_F(Online, ASignInReplyBuildsTheAccountAndMovesToTheChosenServer) {
     Answer(*authServer, "authorization", "authorization",
            Json{{"login", "walker"},
