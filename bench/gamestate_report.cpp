@@ -10,7 +10,7 @@
 #include "engine/services/Log.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
-#include "gamestate/RecordingLink.h"
+#include "support/LinkRecorder.h"
 #include "net/NetworkCommunication.h"
 #include "scene/GameScene.h"
 #include "state/ContentLoader.h"

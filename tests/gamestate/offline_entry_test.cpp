@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameStateFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
@@ -56,7 +56,7 @@ std::set<std::string> PreferenceKeys() {
 
 }  // namespace
 
-TEST_F(GameStateTest, OfflineSignInWithoutLocalSaveOpensAnEmptyAccount) {
+TEST_F(GameSceneTest, OfflineSignInWithoutLocalSaveOpensAnEmptyAccount) {
     Prefs::SetString("local_data_license", "true");
     Prefs::SetString("login", "walker");
     ASSERT_TRUE(engine::Credentials::Set("password", "s3cret"));
@@ -73,7 +73,7 @@ TEST_F(GameStateTest, OfflineSignInWithoutLocalSaveOpensAnEmptyAccount) {
     EXPECT_FALSE(Shown("UI/canvasMenu/moduleAuthorization"));
 }
 
-TEST_F(GameStateTest, OfflineSignInLoadsTheLocalCharacter) {
+TEST_F(GameSceneTest, OfflineSignInLoadsTheLocalCharacter) {
     SeedLocalSave();
     Start();
     data().LocalAuthorization();
@@ -104,7 +104,7 @@ TEST_F(GameStateTest, OfflineSignInLoadsTheLocalCharacter) {
 
 // The report stores the proxy's world position under the rotation keys; the loaders keep the
 // character's rotation at (0, 0, 0) instead of taking a position for Euler angles.
-TEST_F(GameStateTest, LocalCharacterKeepsItsPositionAndANeutralRotation) {
+TEST_F(GameSceneTest, LocalCharacterKeepsItsPositionAndANeutralRotation) {
     SeedLocalSave();
     Start();
     data().LocalAuthorization();
@@ -117,7 +117,7 @@ TEST_F(GameStateTest, LocalCharacterKeepsItsPositionAndANeutralRotation) {
     EXPECT_EQ(data().account->GetAllCharacters()->back()->currentRotation, engine::Vector3(0, 0, 0));
 }
 
-TEST_F(GameStateTest, StoredHealthIsAddedToFullHealth) {
+TEST_F(GameSceneTest, StoredHealthIsAddedToFullHealth) {
     struct Case {
         const char* stored;
         float expected;
@@ -134,7 +134,7 @@ TEST_F(GameStateTest, StoredHealthIsAddedToFullHealth) {
     }
 }
 
-TEST_F(GameStateTest, BadNumbersInTheLocalSaveStillOpenTheAccountScreen) {
+TEST_F(GameSceneTest, BadNumbersInTheLocalSaveStillOpenTheAccountScreen) {
     SeedLocalSave();
     Prefs::SetString("local_data_posx", "1,5");
     Prefs::SetString("local_data_achivementDone", "4,x,5,");
@@ -149,7 +149,7 @@ TEST_F(GameStateTest, BadNumbersInTheLocalSaveStillOpenTheAccountScreen) {
     EXPECT_TRUE(Shown(kAccountScreen));
 }
 
-TEST_F(GameStateTest, OfflineSignInIgnoresALocalSaveOfAnotherLogin) {
+TEST_F(GameSceneTest, OfflineSignInIgnoresALocalSaveOfAnotherLogin) {
     SeedLocalSave("somebody_else");
     Start();
     data().LocalAuthorization();
@@ -158,7 +158,7 @@ TEST_F(GameStateTest, OfflineSignInIgnoresALocalSaveOfAnotherLogin) {
     EXPECT_TRUE(Shown(kAccountScreen));
 }
 
-TEST_F(GameStateTest, OfflineCreationMakesAFreshCharacterAtTheStartPoint) {
+TEST_F(GameSceneTest, OfflineCreationMakesAFreshCharacterAtTheStartPoint) {
     Start();
     data().startPoint->transform()->SetPosition({3, 1, 7});
     data().startPoint->transform()->SetEulerAngles({0, 90, 0});
@@ -197,7 +197,7 @@ TEST_F(GameStateTest, OfflineCreationMakesAFreshCharacterAtTheStartPoint) {
     EXPECT_TRUE(Shown(kAccountScreen));
 }
 
-TEST_F(GameStateTest, GuestEntryLeavesExactlyTheNamedKeys) {
+TEST_F(GameSceneTest, GuestEntryLeavesExactlyTheNamedKeys) {
     SeedLocalSave();
     Prefs::SetInt("setting_graphic", 3);
     Prefs::SetInt("tutorial_1", 999);
@@ -234,7 +234,7 @@ TEST_F(GameStateTest, GuestEntryLeavesExactlyTheNamedKeys) {
     EXPECT_TRUE(Shown(kAccountScreen));
 }
 
-TEST_F(GameStateTest, GuestSecretComesFromItsSetting) {
+TEST_F(GameSceneTest, GuestSecretComesFromItsSetting) {
     Start();
     data().guestSecret = "configured-guest-secret";
     data().LocalGuestEntrace();
@@ -243,7 +243,7 @@ TEST_F(GameStateTest, GuestSecretComesFromItsSetting) {
     EXPECT_EQ(engine::Credentials::Get("password"), "configured-guest-secret");
 }
 
-TEST_F(GameStateTest, GuestConfirmButtonEntersAsGuest) {
+TEST_F(GameSceneTest, GuestConfirmButtonEntersAsGuest) {
     Start();
     auto* confirm = Object("UI/canvasMenu/moduleGuestEntrace/buttonConfirm")->GetComponent<engine::Button>();
     Object("UI/canvasMenu/moduleGuestEntrace")->SetActive(true);
@@ -252,7 +252,7 @@ TEST_F(GameStateTest, GuestConfirmButtonEntersAsGuest) {
     EXPECT_EQ(data().account->login, "guest");
 }
 
-TEST_F(GameStateTest, LocalRegistrationChangesNothing) {
+TEST_F(GameSceneTest, LocalRegistrationChangesNothing) {
     SeedLocalSave();
     Start();
     const auto account = data().account;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameStateFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/services/Log.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
@@ -13,7 +13,7 @@
 
 // Every path of this unit that handles the password or the token, with the log at debug level:
 // the secrets reach the credential file alone.
-TEST_F(GameStateTest, NoPasswordOrTokenReachesTheLogOrThePreferences) {
+TEST_F(GameSceneTest, NoPasswordOrTokenReachesTheLogOrThePreferences) {
     const std::string password = "Pw-unique-51c9e0";
     const std::string token = "Tk-unique-7a2b44";
     engine::Log::Init(dir.str(), engine::Log::Level::Debug);

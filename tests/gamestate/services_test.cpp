@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameStateFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/core/Destroy.h"
@@ -17,7 +17,7 @@
 
 using engine::Prefs;
 
-TEST_F(GameStateTest, CheckValidationStringDataAcceptsOnlyTheAllowedCharacters) {
+TEST_F(GameSceneTest, CheckValidationStringDataAcceptsOnlyTheAllowedCharacters) {
     Start();
     struct Case {
         const char* text;
@@ -45,7 +45,7 @@ std::string StepName(int stored) { return "Stored" + (stored < 0 ? "Minus" + std
 
 void PrintTo(const TutorialCase& c, std::ostream* out) { *out << "stored " << c.stored; }
 
-class Tutorial : public GameStateTest, public ::testing::WithParamInterface<TutorialCase> {
+class Tutorial : public GameSceneTest, public ::testing::WithParamInterface<TutorialCase> {
 protected:
     std::vector<int> ShownHints() {
         std::vector<int> shown;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, Tutorial,
                                            TutorialCase{-1, -1, {}}),
                          [](const auto& info) { return StepName(info.param.stored); });
 
-TEST_F(GameStateTest, FinishedTutorialRestartsWhenStepZeroIsStored) {
+TEST_F(GameSceneTest, FinishedTutorialRestartsWhenStepZeroIsStored) {
     Prefs::SetInt("tutorial_1", 999);
     Start();
     data().Tutorial1Update();
@@ -88,7 +88,7 @@ TEST_F(GameStateTest, FinishedTutorialRestartsWhenStepZeroIsStored) {
 }
 
 // A quest asking for five pelts, with pelts in the resource and the main inventory.
-class QuestRows : public GameStateTest {
+class QuestRows : public GameSceneTest {
 protected:
     void SetUp() override {
         Start();
@@ -147,7 +147,7 @@ TEST_F(QuestRows, ShowTheFirstObjectiveCountedInTheResourceInventory) {
     }
 }
 
-TEST_F(GameStateTest, ClosingTheMailRemembersTheCountAndHidesTheMark) {
+TEST_F(GameSceneTest, ClosingTheMailRemembersTheCountAndHidesTheMark) {
     Start();
     auto character = MakeTravelledCharacter(3);
     data().selectedCharacter = character;
@@ -160,7 +160,7 @@ TEST_F(GameStateTest, ClosingTheMailRemembersTheCountAndHidesTheMark) {
     EXPECT_EQ(data().last_open_mail_count, 3);
 }
 
-TEST_F(GameStateTest, SceneCarriesWhatTheManagersRead) {
+TEST_F(GameSceneTest, SceneCarriesWhatTheManagersRead) {
     Start();
     EXPECT_EQ(data().tutorial1->transform()->childCount(), 7);
     std::vector<std::string> names;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameStateFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/storage/Prefs.h"
 #include "state/SpawnPointsText.h"
 #include "world/map/SpawnPoint.h"
@@ -25,7 +25,7 @@ std::string TextOfLength(std::vector<std::string> records, size_t length) {
 }  // namespace
 
 // Resource spawn points registered with the manager before it starts.
-class SpawnPoints : public GameStateTest {
+class SpawnPoints : public GameSceneTest {
 protected:
     void AddPoints(int count, bool active = true, int respawning = 7) {
         for (int i = 0; i < count; ++i) {
@@ -121,7 +121,7 @@ TEST(SpawnPointsTextDecode, ReadsRecordsLetterByLetter) {
     }
 }
 
-TEST_F(GameStateTest, FirstStartAppliesNoSpawnPointState) {
+TEST_F(GameSceneTest, FirstStartAppliesNoSpawnPointState) {
     Start(false);
     auto* point = scene->CreateObject("resource")->AddComponent<SpawnPoint>();
     point->isActive = true;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameStateFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 #include "shell/ManagerSettings.h"
@@ -19,7 +19,7 @@ void AcceptTerms() { Prefs::SetString("local_data_license", "true"); }
 
 }  // namespace
 
-TEST_F(GameStateTest, FirstStartWithNoPreferencesOpensTheLanguageScreenAndSchedulesNothing) {
+TEST_F(GameSceneTest, FirstStartWithNoPreferencesOpensTheLanguageScreenAndSchedulesNothing) {
     Prefs::SetString("settings_language", "en");  // stored without the terms accepted: not applied
     Start();
 
@@ -41,7 +41,7 @@ TEST_F(GameStateTest, FirstStartWithNoPreferencesOpensTheLanguageScreenAndSchedu
     EXPECT_TRUE(link->switches.empty());
 }
 
-TEST_F(GameStateTest, StartUpRestoresTheStoredSignInAndSaveTime) {
+TEST_F(GameSceneTest, StartUpRestoresTheStoredSignInAndSaveTime) {
     AcceptTerms();
     Prefs::SetString("login", "walker@mail.ru");
     ASSERT_TRUE(engine::Credentials::Set("password", "s3cret"));
@@ -70,7 +70,7 @@ struct DayCase {
     bool restored;
 };
 
-class DayCounters : public GameStateTest, public ::testing::WithParamInterface<DayCase> {};
+class DayCounters : public GameSceneTest, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(DayCounters, RestoreOnlyTodaysCounters) {
     const DayCase& c = GetParam();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(StoredDay, DayCounters,
                                            DayCase{"NewYear", 1, 365, false}, DayCase{"Missing", 73, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameStateTest, StoredServerOfFiveCharactersIsConnectedAboutOneSecondAfterStartUp) {
+TEST_F(GameSceneTest, StoredServerOfFiveCharactersIsConnectedAboutOneSecondAfterStartUp) {
     AcceptTerms();
     Prefs::SetString("server_ip", "10.0.0.7");
     Prefs::SetString("server_port", "3000");
@@ -109,7 +109,7 @@ TEST_F(GameStateTest, StoredServerOfFiveCharactersIsConnectedAboutOneSecondAfter
     EXPECT_EQ(link->switches.size(), 1u);
 }
 
-TEST_F(GameStateTest, StoredServerIpLengthDecidesTheConnect) {
+TEST_F(GameSceneTest, StoredServerIpLengthDecidesTheConnect) {
     struct Case {
         const char* ip;
         bool connects;
@@ -130,7 +130,7 @@ struct LanguageCase {
     Language expected;  // the settings start at `de` so that an applied choice shows
 };
 
-class StoredLanguage : public GameStateTest, public ::testing::WithParamInterface<LanguageCase> {};
+class StoredLanguage : public GameSceneTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(StoredLanguage, OnlyRussianAndEnglishAreAppliedAtStartUp) {
     AcceptTerms();
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguage,
                              return stored.empty() ? std::string("none") : stored;
                          });
 
-TEST_F(GameStateTest, SignInCoolDownCountsDownInTheMenuAndFreezesInTheWorld) {
+TEST_F(GameSceneTest, SignInCoolDownCountsDownInTheMenuAndFreezesInTheWorld) {
     Start();
     data().coldown_server_iteration = 2;
     RunFor(0.5f);
@@ -161,7 +161,7 @@ TEST_F(GameStateTest, SignInCoolDownCountsDownInTheMenuAndFreezesInTheWorld) {
     EXPECT_NEAR(data().coldown_server_iteration, 1.5f, 1e-3f);
 }
 
-TEST_F(GameStateTest, PendingConnectStaysFrozenInTheWorld) {
+TEST_F(GameSceneTest, PendingConnectStaysFrozenInTheWorld) {
     Prefs::SetString("server_ip", "10.0.0.7");
     Prefs::SetString("server_port", "3000");
     Start();
@@ -171,7 +171,7 @@ TEST_F(GameStateTest, PendingConnectStaysFrozenInTheWorld) {
     EXPECT_TRUE(data().isConnection);
 }
 
-TEST_F(GameStateTest, ConstructionDefaultsAndTheController) {
+TEST_F(GameSceneTest, ConstructionDefaultsAndTheController) {
     Start();
     EXPECT_EQ(data().delayConnection, 1);
     EXPECT_EQ(data().checkedSymbols, "0123456789@qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM.");

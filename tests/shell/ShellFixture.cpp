@@ -1,22 +1,11 @@
 #include "ShellFixture.h"
 
-#include "engine/audio/AudioLog.h"
 #include "engine/core/Transform.h"
-#include "engine/render/QualitySettings.h"
-#include "engine/render/TargetFrameRate.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Prefs.h"
-#include "engine/time/Time.h"
 #include "shell/ShellScene.h"
 
 namespace {
-void ResetEngine() {
-    engine::Time::Reset();
-    engine::QualitySettings::Reset();
-    engine::TargetFrameRate::Reset();
-    engine::AudioLog::Clear();
-}
-
 engine::GameObject* FindIn(engine::Transform* t, const std::string& name) {
     if (t->gameObject()->name == name && !t->gameObject()->destroyed()) return t->gameObject();
     for (int i = 0; i < t->childCount(); ++i)
@@ -24,17 +13,6 @@ engine::GameObject* FindIn(engine::Transform* t, const std::string& name) {
     return nullptr;
 }
 }  // namespace
-
-ShellTest::ShellTest() {
-    ResetEngine();
-    engine::Prefs::Open(dir.str());
-}
-
-ShellTest::~ShellTest() {
-    scene.reset();
-    engine::Prefs::Close();
-    ResetEngine();
-}
 
 void ShellTest::Build(bool soundOn) {
     scene.reset();

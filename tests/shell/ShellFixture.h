@@ -1,13 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "support/TempDir.h"
+#include "GameSceneFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/LocalizationData.h"
@@ -15,16 +11,12 @@
 #include "shell/ManagerSound.h"
 #include "state/ContentPack.h"
 
-// The shell's part of the game scene, built by the shell's own scene builder over fresh
-// preferences, with the engine's settings, time and audio log at their start values.
-class ShellTest : public ::testing::Test {
+// The shell's part of the game scene alone, built by the shell's own scene builder, over the game
+// scene fixture's fresh stores and process state.
+class ShellTest : public GameSceneTest {
 protected:
-    ShellTest();
-    ~ShellTest() override;
-
     // Builds the scene; `soundOn` is the scene's configured value of globalSound.
     void Build(bool soundOn = true);
-    void Frame(float dt = 1.0f / 60.0f) { scene->RunFrame(dt); }
 
     ManagerSettings& settings() const { return *ManagerSettings::instance; }
     ManagerSound& sound() const { return *ManagerSound::instance; }
@@ -32,12 +24,10 @@ protected:
 
     // An object by name anywhere in the scene, inactive ones included; fails the test when missing.
     engine::GameObject* Named(const std::string& name) const;
-    // Clicks the button of that name as a user would.
+    // Clicks the button of that name (anywhere in the scene) as a user would.
     void Tap(const std::string& name) const;
     // The stored integer as a fresh run would read it from the file (closes the process store).
     int StoredInt(const std::string& key);
 
-    TempDir dir;
     ContentPack content;
-    std::unique_ptr<engine::Scene> scene;
 };

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "shell/ManagerSettings.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/window/Window.h"
-#include "window/XvfbServer.h"
+#include "XvfbServer.h"
 
 using namespace engine;
 

@@ -1,0 +1,22 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "state/BuffLabel.h"
+
+TEST(BuffLabelTest, LabelsByTimeLeftBeforeTheCountDown) {
+    struct Case {
+        float seconds;
+        std::optional<std::string> label;  // none: run out
+    };
+    const std::vector<Case> cases = {
+        {2, "0:1"},       {1, std::nullopt}, {66, "1:5"},         {86401, "1 Days"},
+        {86400, "1439:59"}, {3599.5f, "59:58.5"}, {-5, std::nullopt}, {172801, "2 Days"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuffLabel(c.seconds - 1, 3, false), c.label) << "with " << c.seconds << " s left";
+    EXPECT_EQ(BuffLabel(-101, 3, false), "3") << "a permanent buff shows its count";
+    EXPECT_EQ(BuffLabel(500, 3, true), "VIP");
+}
