@@ -207,7 +207,7 @@ TEST_F(GameSceneTest, GuestEntryLeavesExactlyTheNamedKeys) {
     ASSERT_TRUE(engine::Credentials::Set("local_data_token", "old-token"));
     Start();
     ManagerSettings::instance->language = Language::en;
-    data().currentServer->ip = "10.1.2.3";
+    data().currentServer->ip = "127.1.2.3";
     data().currentServer->port = "4000";
     data().currentServer->city = "Oslo";
 
@@ -217,7 +217,7 @@ TEST_F(GameSceneTest, GuestEntryLeavesExactlyTheNamedKeys) {
     EXPECT_EQ(Prefs::GetString("local_data_license"), "true");
     EXPECT_EQ(Prefs::GetString("settings_language"), "en");
     EXPECT_EQ(Prefs::GetString("login"), "guest");
-    EXPECT_EQ(Prefs::GetString("server_ip"), "10.1.2.3");
+    EXPECT_EQ(Prefs::GetString("server_ip"), "127.1.2.3");
     EXPECT_EQ(Prefs::GetString("server_port"), "4000");
     EXPECT_EQ(Prefs::GetString("server_city"), "Oslo");
     EXPECT_EQ(Prefs::GetInt("setting_graphic"), 0);

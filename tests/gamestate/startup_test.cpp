@@ -13,7 +13,7 @@ using engine::Prefs;
 namespace {
 
 constexpr const char* kMenuLanguage = "UI/canvasMenu/moduleSystemLanguage";
-constexpr const char* kAddress = "ws://10.0.0.7:3000/socket.io/?EIO=4&transport=websocket";
+constexpr const char* kAddress = "ws://127.0.10.7:3000/socket.io/?EIO=4&transport=websocket";
 
 void AcceptTerms() { Prefs::SetString("local_data_license", "true"); }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(StoredDay, DayCounters,
 
 TEST_F(GameSceneTest, StoredServerOfFiveCharactersIsConnectedAboutOneSecondAfterStartUp) {
     AcceptTerms();
-    Prefs::SetString("server_ip", "10.0.0.7");
+    Prefs::SetString("server_ip", "127.0.10.7");
     Prefs::SetString("server_port", "3000");
     Prefs::SetString("server_city", "Riga");
     Start();
@@ -162,7 +162,7 @@ TEST_F(GameSceneTest, SignInCoolDownCountsDownInTheMenuAndFreezesInTheWorld) {
 }
 
 TEST_F(GameSceneTest, PendingConnectStaysFrozenInTheWorld) {
-    Prefs::SetString("server_ip", "10.0.0.7");
+    Prefs::SetString("server_ip", "127.0.10.7");
     Prefs::SetString("server_port", "3000");
     Start();
     data().isGame = true;

@@ -49,7 +49,7 @@ TEST(ClientMessages, EveryFormCarriesItsKeysInOrderAsTexts) {
     const Case cases[] = {
         {"clientData", ClientMessages::ClientData("1.0.0"), {"client_version"}},
         {"hello", ClientMessages::Hello(), {"msg"}},
-        {"sign-in", ClientMessages::Authorization("a", "b", "10.0.0.1", "3000"), {"login", "password", "ip", "port"}},
+        {"sign-in", ClientMessages::Authorization("a", "b", "127.0.10.1", "3000"), {"login", "password", "ip", "port"}},
         {"sign-in over the warning", ClientMessages::AuthorizationWarning("a", "b"), {"login", "password"}},
         {"automatic sign-in", ClientMessages::AutoAuthorization(account), {"login", "password", "connection"}},
         {"registration", ClientMessages::Registration("a", "b"), {"login", "password"}},

@@ -46,9 +46,9 @@ TEST_F(GameSceneTest, ASwitchRegistersEveryHandlerOnceOnTheNewClientAndForgetsTh
     network().serverUptime = false;
     data().server_connected = false;
 
-    network().ConnectToNewServer(At("10.1.2.3", "4100"));
+    network().ConnectToNewServer(At("127.1.2.3", "4100"));
 
-    ASSERT_EQ(link->switches, std::vector<std::string>{"ws://10.1.2.3:4100/socket.io/?EIO=4&transport=websocket"});
+    ASSERT_EQ(link->switches, std::vector<std::string>{"ws://127.1.2.3:4100/socket.io/?EIO=4&transport=websocket"});
     EXPECT_EQ(link->registrations, kEventsInOrder);
     EXPECT_FALSE(network().isVersion);
     EXPECT_EQ(network().authorizationServerUrl, link->switches.back());
@@ -91,7 +91,7 @@ TEST_F(GameSceneTest, AliveChecksComeOneSecondAfterStartThenEveryThirtySecondsAn
     RunFor(31);
     EXPECT_EQ(link->Count("clientData"), 2u) << "confirmed: no more requests";
 
-    network().ConnectToNewServer(At("10.1.2.3", "4100"));
+    network().ConnectToNewServer(At("127.1.2.3", "4100"));
     RunFor(30);
     EXPECT_EQ(link->Count("clientData"), 3u) << "asked again of the new server";
 }
@@ -161,7 +161,7 @@ TEST_F(GameSceneTest, TheHandlerOperationsRegisteredForNoEventChangeNothing) {
     const auto account = data().account;
     const float timer = network().timerRefresh;
     const size_t sent = link->sent.size();
-    const Json message = {{"name", "Ann"}, {"id", "abc"}, {"ip", "10.0.0.9"}, {"port", "4100"},
+    const Json message = {{"name", "Ann"}, {"id", "abc"}, {"ip", "127.0.10.9"}, {"port", "4100"},
                           {"login", "someone"}, {"characters", Json::array({CharacterRecordJson("Ann")})}};
     for (const auto& [name, operation] : operations) {
         (network().*operation)(message);

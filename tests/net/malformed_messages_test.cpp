@@ -164,8 +164,8 @@ TEST_F(GameSceneTest, DebugLinesNeverHoldAWholeMessage) {
     record["password"] = password;
     Json secrets = {{"login", "walker"},      {"password", password}, {"token", token},
                     {"characters", {record}}, {"name", "Ann"},        {"msg", password},
-                    {"ip", "10.0.0.1"},       {"port", "1"},          {"current_version", "0.9"},
-                    {"clusters", {{{"ip", "10.0.0.1"}, {"port", "1"}, {"token", token}}}}};
+                    {"ip", "127.0.10.1"},       {"port", "1"},          {"current_version", "0.9"},
+                    {"clusters", {{{"ip", "127.0.10.1"}, {"port", "1"}, {"token", token}}}}};
     Json automatic = secrets;
     automatic["auto"] = "1";
     EnterWorldAs("Me");

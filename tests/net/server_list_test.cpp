@@ -32,15 +32,15 @@ protected:
 TEST_F(ServerList, TheListGetsOneButtonPerAddressAndKeepsTheFirst) {
     Start();
     ASSERT_TRUE(Deliver("clientData", Json{{"clusters",
-                                            {Cluster("10.0.0.1", "3001"), Cluster("10.0.0.2", "3002"),
-                                             Cluster("10.0.0.1", "3009", "offline")}},
+                                            {Cluster("127.0.10.1", "3001"), Cluster("127.0.10.2", "3002"),
+                                             Cluster("127.0.10.1", "3009", "offline")}},
                                            {"current_version", "0.0.1"}}));
     ASSERT_EQ(Buttons().size(), 2u);
     EXPECT_EQ(Buttons()[0]->server->port, "3001");
     EXPECT_EQ(Buttons()[0]->server->status, "online");
 
     ASSERT_TRUE(
-        Deliver("clientData", Json{{"clusters", {Cluster("10.0.0.2", "1", "offline"), Cluster("10.0.0.3", "3003")}}}));
+        Deliver("clientData", Json{{"clusters", {Cluster("127.0.10.2", "1", "offline"), Cluster("127.0.10.3", "3003")}}}));
     ASSERT_EQ(Buttons().size(), 3u);
     EXPECT_EQ(Buttons()[1]->server->status, "online") << "a server named again keeps its first button";
 
@@ -66,7 +66,7 @@ TEST_F(ServerList, ChoosingAServerMakesItsRecordTheChosenOneAndClosesTheList) {
     canvas().panelSelectServer->SetActive(true);
     canvas().panelAuthorization->SetActive(false);
     ASSERT_TRUE(Deliver("clientData",
-                        Json{{"clusters", {Cluster("10.0.0.1", "3001"), Cluster("10.0.0.2", "3002", "offline")}}}));
+                        Json{{"clusters", {Cluster("127.0.10.1", "3001"), Cluster("127.0.10.2", "3002", "offline")}}}));
 
     Buttons()[1]->ChooseServer();
     EXPECT_EQ(data().currentServer, Buttons()[1]->server) << "the record itself, not a copy";

@@ -42,7 +42,7 @@ class SignInReplies : public GameSceneTest {
 protected:
     void StartAndChooseServer() {
         Start();
-        data().currentServer->ip = "10.0.0.9";
+        data().currentServer->ip = "127.0.10.9";
         data().currentServer->port = "4000";
     }
     void Type(const std::string& login, const std::string& password) {
@@ -55,7 +55,7 @@ protected:
         for (const auto& c : *data().account->GetAllCharacters()) names.push_back(c->name);
         return names;
     }
-    static constexpr const char* kGameServer = "ws://10.0.0.9:4000/socket.io/?EIO=4&transport=websocket";
+    static constexpr const char* kGameServer = "ws://127.0.10.9:4000/socket.io/?EIO=4&transport=websocket";
 };
 
 TEST_F(SignInReplies, ASignInWithCharactersBuildsTheAccountSwitchesAndOpensTheAccountScreen) {
@@ -225,16 +225,16 @@ TEST_F(SignInReplies, ACodeAcceptsOnlyAPendingGuestRegistration) {
 
 TEST_F(SignInReplies, AnAutomaticReplyIsFollowedOnlyWhileARe_SignInIsOutstanding) {
     Start();
-    ASSERT_TRUE(Deliver("authorization", Json{{"auto", "1"}, {"ip", "10.0.0.5"}, {"port", "4001"}}));
+    ASSERT_TRUE(Deliver("authorization", Json{{"auto", "1"}, {"ip", "127.0.10.5"}, {"port", "4001"}}));
     EXPECT_TRUE(link->switches.empty());
     EXPECT_EQ(link->Count("hello"), 0u);
     EXPECT_FALSE(data().flagAuthorization) << "not taken as a sign-in either";
 
     network().autoAuthorizationPending = true;
     canvas().moduleWaiting->SetActive(true);
-    ASSERT_TRUE(Deliver("authorization", Json{{"auto", "1"}, {"ip", "10.0.0.5"}, {"port", "4001"}}));
+    ASSERT_TRUE(Deliver("authorization", Json{{"auto", "1"}, {"ip", "127.0.10.5"}, {"port", "4001"}}));
     EXPECT_EQ(link->switches,
-              std::vector<std::string>{"ws://10.0.0.5:4001/socket.io/?EIO=4&transport=websocket"});
+              std::vector<std::string>{"ws://127.0.10.5:4001/socket.io/?EIO=4&transport=websocket"});
     EXPECT_EQ(*link->Last("hello"), (Json{{"msg", "Я переключился"}}));
     EXPECT_FALSE(Shown(canvas().moduleWaiting));
     EXPECT_FALSE(network().autoAuthorizationPending);

@@ -112,14 +112,14 @@ TEST_F(SignInChecks, TheCooldownRunsOnlyOutsideTheWorld) {
 
 TEST_F(SignInChecks, AConnectedSignInSendsTheInputsAndTheServerButStoresNothingUntilTheReply) {
     Connected(true);
-    data().currentServer->ip = "10.0.0.7";
+    data().currentServer->ip = "127.0.10.7";
     data().currentServer->port = "3100";
     TypePair("walker1", "secret1");
     canvas().SendAuthorization();
     ASSERT_EQ(link->Count("authorization"), 1u);
     EXPECT_EQ(link->sent[0].message, (nlohmann::ordered_json{{"login", "walker1"},
                                                               {"password", "secret1"},
-                                                              {"ip", "10.0.0.7"},
+                                                              {"ip", "127.0.10.7"},
                                                               {"port", "3100"}}));
     EXPECT_EQ(engine::Prefs::GetString("login"), "");
     EXPECT_FALSE(engine::Credentials::Get("password").has_value());

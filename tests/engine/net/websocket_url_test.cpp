@@ -7,11 +7,11 @@ using engine::SocketIOProtocol;
 using engine::WebSocketUrl;
 
 TEST(WebSocketUrl, TheGameServerAddressFormParses) {
-    const std::string address = SocketIOProtocol::Address("10.1.2.3", 3000);
-    EXPECT_EQ(address, "ws://10.1.2.3:3000/socket.io/?EIO=4&transport=websocket");
+    const std::string address = SocketIOProtocol::Address("127.1.2.3", 3000);
+    EXPECT_EQ(address, "ws://127.1.2.3:3000/socket.io/?EIO=4&transport=websocket");
     const auto url = WebSocketUrl::Parse(address);
     ASSERT_TRUE(url);
-    EXPECT_EQ(url->host, "10.1.2.3");
+    EXPECT_EQ(url->host, "127.1.2.3");
     EXPECT_EQ(url->port, 3000);
     EXPECT_EQ(url->target, "/socket.io/?EIO=4&transport=websocket");
 }
