@@ -1,0 +1,31 @@
+// Number fields of the text forms and the local save, any text. Whatever parses must write and
+// parse back to the same value, and the written text must be what the writers promise.
+
+#include "FuzzTarget.h"
+
+#include "state/NumberText.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = fuzz::Text(data, size);
+
+    if (const auto value = NumberText::ParseInt(text)) {
+        const std::string written = NumberText::FormatInt(*value);
+        if (NumberText::ParseInt(written) != value) fuzz::Fail("an int does not read back", written);
+    }
+
+    if (const auto value = NumberText::ParseFloat(text)) {
+        if (!std::isfinite(*value)) fuzz::Fail("a float that is not finite was taken", text);
+        const std::string written = NumberText::FormatFloat(*value);
+        if (written.find_first_of("eE") != std::string::npos) fuzz::Fail("a float written with an exponent", written);
+        const auto again = NumberText::ParseFloat(written);
+        if (!again) fuzz::Fail("a written float does not parse", written);
+        // Seven significant digits keep every float apart only to within its rounding: what is written
+        // must at least write the same text again.
+        if (NumberText::FormatFloat(*again) != written) fuzz::Fail("a written float does not write the same", written);
+    }
+    return 0;
+}
