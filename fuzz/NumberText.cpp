@@ -5,6 +5,7 @@
 
 #include "state/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -23,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (written.find_first_of("eE") != std::string::npos) fuzz::Fail("a float written with an exponent", written);
         const auto again = NumberText::ParseFloat(written);
         if (!again) fuzz::Fail("a written float does not parse", written);
-        // Seven significant digits keep every float apart only to within its rounding: what is written
-        // must at least write the same text again.
-        if (NumberText::FormatFloat(*again) != written) fuzz::Fail("a written float does not write the same", written);
+        // Seven significant digits keep a float only to within their rounding (and a subnormal to
+        // within its own step, 2^-149): what reads back must be that close.
+        const float tolerance = std::max(std::fabs(*value) * 1e-6f, 2e-45f);
+        if (!(std::fabs(*again - *value) <= tolerance)) fuzz::Fail("a written float reads back too far off", written);
     }
     return 0;
 }

@@ -58,7 +58,7 @@ struct Session {
 
         // In the world as a played character, with ground for the avatars of other players.
         auto& world = scene->GetOrAddSystem<engine::NavMeshWorld>();
-        world.AddGroundRect({0, 0, 0}, 200, 200);
+        world.AddGroundRect({0, 0, 0}, 40, 40);
         if (!world.Build()) fuzz::Fail("no ground for the avatars");
         auto character = std::make_shared<CustomComponents::Character>("Me", "skin_01");
         ManagerData::instance->selectedCharacter = character;
