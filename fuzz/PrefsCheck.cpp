@@ -13,6 +13,18 @@ namespace fuzz {
 
 namespace {
 
+std::string Describe(const std::vector<engine::PrefEntry>& entries) {
+    std::string text;
+    for (const engine::PrefEntry& e : entries) {
+        text += e.key + "=";
+        if (const int* i = std::get_if<int>(&e.value)) text += "int " + std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&e.value)) text += "float " + std::to_string(*f);
+        else text += "text " + std::get<std::string>(e.value);
+        text += "; ";
+    }
+    return text;
+}
+
 bool SameEntries(const std::vector<engine::PrefEntry>& a, const std::vector<engine::PrefEntry>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -53,7 +65,9 @@ std::size_t CheckPrefsRoundTrip(const std::string& dir) {
     }
     engine::Preferences reopened(dir);
     if (!reopened.Persistent()) Fail("a store that opened once does not open again");
-    if (!SameEntries(first, reopened.List())) Fail("the preferences changed between a close and a reopen");
+    const std::vector<engine::PrefEntry> second = reopened.List();
+    if (!SameEntries(first, second))
+        Fail("the preferences changed between a close and a reopen", "before: " + Describe(first) + " after: " + Describe(second));
     return loaded;
 }
 
