@@ -109,7 +109,8 @@ void UniformGrid::FindPairs(const std::vector<Bounds>& boxes, std::vector<IndexP
                 const Entry& ej = sorted_[j];
                 const Range& rj = ranges_[ej.index];
                 const Bounds& bj = boxes[ej.index];
-                const bool take = (ei.cell.x == ej.cell.x) & (ei.cell.z == ej.cell.z) &
+                // Branch-free: every test is evaluated and combined as a 0/1 number.
+                const unsigned take = static_cast<unsigned>(ei.cell.x == ej.cell.x) & (ei.cell.z == ej.cell.z) &
                                   (std::max(ri.lo.x, rj.lo.x) == ei.cell.x) & (std::max(ri.lo.z, rj.lo.z) == ei.cell.z) &
                                   (bi.min.x <= bj.max.x) & (bj.min.x <= bi.max.x) & (bi.min.z <= bj.max.z) &
                                   (bj.min.z <= bi.max.z) & (bi.min.y <= bj.max.y) & (bj.min.y <= bi.max.y);

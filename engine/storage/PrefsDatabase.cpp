@@ -143,7 +143,9 @@ Attempt TryOpen(const std::string& path, PrefMap& loaded) {
     sqlite3_busy_timeout(a.db, 2000);
 
     std::string text;
-    rc = QueryText(a.db, "PRAGMA quick_check", text);
+    // The full check: the quick one passes a file whose key index is out of step with its rows,
+    // which then fails every later save (and loses what the session set).
+    rc = QueryText(a.db, "PRAGMA integrity_check", text);
     if (rc != SQLITE_OK) return Fail(a, rc, "check");
     if (text != "ok") {
         Release(a);

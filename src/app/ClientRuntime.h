@@ -15,7 +15,7 @@
 namespace engine {
 class Scene;
 }
-class ContentPack;
+struct ContentPack;
 
 // The running client: its data directory, stores, clock, random source, scene and frames.
 class ClientRuntime {

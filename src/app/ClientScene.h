@@ -8,7 +8,7 @@
 namespace engine {
 class SceneRegistry;
 }
-class ContentPack;
+struct ContentPack;
 
 // Loads the content pack and registers the client's scenes: the loading scene (build index 0)
 // and the game scene (build index 1), built from the pack. The pack is handed back in `content`,

@@ -264,6 +264,25 @@ INSTANTIATE_TEST_SUITE_P(
                              for (size_t j = 0; j < 64 && i + j < bytes.size(); ++j) bytes[i + j] = '\xAB';
                          WriteWholeFile(d.file("prefs.sqlite"), bytes);
                          return bytes;
+                     }},
+        UnusableFile{"KeyIndexOutOfStepWithTheRows",
+                     [](const TempDir& d) {
+                         std::string indexPage;
+                         {
+                             RawDb raw(d.file("prefs.sqlite"));
+                             raw.Exec("PRAGMA journal_mode=DELETE; PRAGMA page_size=4096;"
+                                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                                      "INSERT INTO prefs VALUES('alpha', 0, 1), ('beta', 0, 2);");
+                             indexPage = raw.Rows("SELECT rootpage FROM sqlite_master WHERE type = 'index'")[0][0];
+                         }
+                         // The index entry of "beta" says "betb": the pages stay well formed.
+                         std::string bytes = ReadWholeFile(d.file("prefs.sqlite"));
+                         const size_t page = (std::stoul(indexPage) - 1) * 4096;
+                         const size_t at = bytes.find("beta", page);
+                         EXPECT_TRUE(at != std::string::npos && at < page + 4096) << "no key in the index page";
+                         bytes[at + 3] = 'b';
+                         WriteWholeFile(d.file("prefs.sqlite"), bytes);
+                         return bytes;
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
