@@ -23,7 +23,7 @@
 #include "scene/GameScene.h"
 #include "state/Account.h"
 #include "state/GameStateTexts.h"
-#include "state/ManagerData.h"
+#include "gamestate/ManagerData.h"
 #include "world/player/LocalPlayerMovement.h"
 
 #include <memory>

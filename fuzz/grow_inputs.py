@@ -85,6 +85,7 @@ def inputs():
     yield "ContentLoader", "long-name", "items.json\n" + json.dumps([{"id": 1, "nameEn": long_text[: MB - 100], "stack": 1}])
     yield "ContentLoader", "many-records", "buffs.json\n" + json.dumps(many_items)
     yield "ContentLoader", "long-list", "skins.json\n" + json.dumps(["skin_%d" % i for i in range(MB // 16)])
+    yield "ContentLoader", "deep-quest", "quests.json\n" + '[{"id":1,"objectives":' + deep_array + "}]"
 
     yield "CredentialFile", "long-secret", "credentials 1\n70 " + "61" * (MB // 2 - 64) + "\nend 1\n"
     yield "CredentialFile", "many-lines", "credentials 1\n" + "".join("%s 61\n" % ("%08d" % i).encode().hex() for i in range(MB // 24)) + "end %d\n" % (MB // 24)
