@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
-#include "shell/ShellScene.h"
+#include "scene/ShellScene.h"
 
 namespace {
 void ResetEngine() {
