@@ -42,12 +42,6 @@ class SyncCharacter;
 class QuestManager;
 class QuestInfo;
 class SpawnPoint;
-class Wolf;
-class Bear;
-class Boar;
-class Rabbit;
-class Deer;
-class Bandit;
 class IEnemyBehaviour;
 
 // The one scene component that holds the client's game state: the signed-in account and the played

@@ -16,7 +16,8 @@ public:
     virtual ~ChatBubbles() = default;
 
     // Gives `character` a new, hidden bubble that follows `model`; nothing without the bubbles' parent.
-    virtual void AddChatBubble(CustomComponents::Character& character, const engine::Ref<engine::GameObject>& model) = 0;
+    virtual void AddChatBubble(CustomComponents::Character& character,
+                               const engine::Ref<engine::GameObject>& model) = 0;
     // Shows the line with the sender's name on the character's bubble, when it has one.
     virtual void ShowChatLine(const CustomComponents::Character& character, std::string msg, std::string name) = 0;
     // Destroys the character's bubble, when it has one.

@@ -131,7 +131,8 @@ void NetworkCommunication::EventUpdateCharacters(const Json& message) {
             if (engine::GameObject* ghost = avatar->ghost.get())
                 model->transform()->SetPosition(ghost->transform()->position());
         avatar->character->skin = MessageRead::Text(record, P::kKeySkin);
-        if (ChatBubbles* bubbles = ChatBubbles::instance.get()) bubbles->AddChatBubble(*avatar->character, avatar->skin);
+        if (ChatBubbles* bubbles = ChatBubbles::instance.get())
+            bubbles->AddChatBubble(*avatar->character, avatar->skin);
         avatar->lifeTime = SyncCharacter::kLifePerUpdate;
         ReadLook(*avatar->character, record);
         avatar->WarpTo(Position(record));

@@ -19,7 +19,8 @@ void ManagerCanvas::StartCharacterJoinOnline() { StartRoutine(CharacterJoinOnlin
 
 void ManagerCanvas::StartSendAutoAuthorization() { StartRoutine(SendAutoAuthorization()); }
 
-void ManagerCanvas::AddChatBubble(CustomComponents::Character& character, const engine::Ref<engine::GameObject>& model) {
+void ManagerCanvas::AddChatBubble(CustomComponents::Character& character,
+                                  const engine::Ref<engine::GameObject>& model) {
     engine::Transform* parent = moduleChatParent.get();
     engine::GameObject* object = parent ? engine::Instantiate(chatBoxPrefab, parent) : nullptr;
     ChatBox* bubble = object ? object->GetComponent<ChatBox>() : nullptr;
