@@ -33,6 +33,12 @@ void ManagerData::Start() {
     }
 
     instance = this;
+    SessionState::instance = this;
+    MenuState::instance = this;
+    PlayerSession::instance = this;
+    CreatureLists::instance = this;
+    LookTextures::instance = this;
+    QuestMarkers::instance = this;
 
     local_data_login = Prefs::GetString(Key(T::kLogin));
     local_data_password = engine::Credentials::Get(Key(T::kCredentialPassword)).value_or(std::string());

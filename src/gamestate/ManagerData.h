@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
+#include "economy/npc/QuestMarkers.h"
+#include "net/SessionState.h"
 #include "state/Account.h"
 #include "state/Character.h"
 #include "state/ConfigRefs.h"
@@ -27,6 +30,10 @@
 #include "state/RessurectionPoint.h"
 #include "state/Enemy.h"
 #include "state/Resource.h"
+#include "ui/MenuState.h"
+#include "world/appearance/LookTextures.h"
+#include "world/creatures/CreatureLists.h"
+#include "world/player/PlayerSession.h"
 
 namespace engine {
 class Camera;
@@ -37,19 +44,20 @@ class SyncCharacter;
 class QuestManager;
 class QuestInfo;
 class SpawnPoint;
-class Wolf;
-class Bear;
-class Boar;
-class Rabbit;
-class Deer;
-class Bandit;
 class IEnemyBehaviour;
 
 // The one scene component that holds the client's game state: the signed-in account and the played
 // character, the configuration lists, the registries of world objects, the session flags and the
 // stored sign-in data. Fields stand in their declaration order; those "configured with the scene" are
-// filled by the scene builder before the first frame.
-class ManagerData : public engine::Component {
+// filled by the scene builder before the first frame. The folders below reach the fields they use
+// through the small interfaces it implements; it hands itself to them when it hands out `instance`.
+class ManagerData : public engine::Component,
+                    public SessionState,
+                    public MenuState,
+                    public PlayerSession,
+                    public CreatureLists,
+                    public LookTextures,
+                    public QuestMarkers {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -154,9 +162,9 @@ public:
     void Update() override;
 
     // Offline entry.
-    void LocalAuthorization();
-    void LocalCharacterLoad();
-    void LocalCreateCharacter();
+    void LocalAuthorization() override;
+    void LocalCharacterLoad() override;
+    void LocalCreateCharacter() override;
     void LocalGuestEntrace();
     void LocalRegistration();
 
@@ -195,7 +203,7 @@ public:
     // Small services of the screens.
     void LoadQuestInfos();
     void Tutorial1Update();
-    bool CheckValidationStringData(std::string_view _data) const;
+    bool CheckValidationStringData(std::string_view _data) const override;
     void CloseModuleMail();
     void CheckAllServersStatus();
     void LoadAchivement();
@@ -205,6 +213,43 @@ public:
     void SendUserData();
     // Places the player at the selected character's saved position and rotation (nothing calls it).
     void EnterTheGame();
+
+    // The fields as the interfaces above hand them out.
+    std::shared_ptr<CustomComponents::Account>& Account() override { return account; }
+    std::shared_ptr<CustomComponents::Character>& SelectedCharacter() override { return selectedCharacter; }
+    const std::shared_ptr<CustomComponents::Character>& CreatedCharacter() const override { return createdCharacter; }
+    std::shared_ptr<Server>& CurrentServer() override { return currentServer; }
+    bool& ServerConnected() override { return server_connected; }
+    bool& FlagAuthorization() override { return flagAuthorization; }
+    bool& FlagGuestEntrace() override { return flagGuestEntrace; }
+    bool IsGame() const override { return isGame; }
+    const std::string& LocalDataLogin() const override { return local_data_login; }
+    const std::string& LocalDataPassword() const override { return local_data_password; }
+    std::array<int, 6> LocalDataLastDate() const override {
+        return {local_data_last_year, local_data_last_month,  local_data_last_day,
+                local_data_last_hour, local_data_last_minute, local_data_last_second};
+    }
+    std::string& SendLogin() override { return sendLogin; }
+    std::string& SendPassword() override { return sendPassword; }
+    float& ColdownServerIteration() override { return coldown_server_iteration; }
+    engine::GameObject* StartPoint() const override { return startPoint.get(); }
+    engine::GameObject* TransformPlayerParent() const override { return transformPlayerParent.get(); }
+    const engine::Template& PrefabPlayer() const override { return prefabPlayer; }
+    engine::Transform* ButtonServerDataParent() const override { return button_server_data_parent.get(); }
+    const engine::Template& ButtonServerDataPrefab() const override { return button_server_data_prefab; }
+    std::vector<engine::Ref<Wolf>>& AllWolves() override { return allWolves; }
+    std::vector<engine::Ref<Bear>>& AllBears() override { return allBears; }
+    std::vector<engine::Ref<Boar>>& AllBoars() override { return allBoars; }
+    std::vector<engine::Ref<Rabbit>>& AllRabbits() override { return allRabbits; }
+    std::vector<engine::Ref<Deer>>& AllDeers() override { return allDeers; }
+    std::vector<engine::Ref<Bandit>>& AllBandits() override { return allBandits; }
+    const std::vector<AssetName>& Skins() const override { return skins; }
+    const std::vector<AssetName>& HairColors() const override { return hairColors; }
+    const AssetName& NullTexture() const override { return nullTexture; }
+    const AssetName& DefaultArmor() const override { return defaultArmor; }
+    const AssetName& DefaultPants() const override { return defaultPants; }
+    engine::Color QuestColorOrange() const override { return questColorOrange; }
+    engine::Color QuestColorSilver() const override { return questColorSilver; }
 
 private:
     void MenuClock();

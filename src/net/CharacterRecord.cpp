@@ -123,7 +123,7 @@ std::shared_ptr<Character> FromCreated(const Json& record, const engine::DateTim
     return character;
 }
 
-bool LocalSaveIsLater(const int (&local)[6], const Json& record) {
+bool LocalSaveIsLater(const std::array<int, 6>& local, const Json& record) {
     for (size_t i = 0; i < P::kKeyServerDate.size(); ++i) {
         const int server = M::Int(record, P::kKeyServerDate[i]);
         if (local[i] != server) return local[i] > server;

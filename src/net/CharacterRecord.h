@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,6 @@ std::shared_ptr<Character> FromCreated(const Json& record, const engine::DateTim
 
 // True when the local save's moment (year, month, day, hour, minute, second) is strictly later than
 // the record's "server_data_last_date_*".
-bool LocalSaveIsLater(const int (&local)[6], const Json& record);
+bool LocalSaveIsLater(const std::array<int, 6>& local, const Json& record);
 
 }  // namespace CharacterRecord

@@ -9,8 +9,8 @@
 #include "net/ClientMessages.h"
 #include "net/MessageRead.h"
 #include "net/ProtocolTexts.h"
-#include "gamestate/ManagerData.h"
-#include "ui/ManagerCanvas.h"
+#include "net/SessionScreens.h"
+#include "net/SessionState.h"
 
 namespace {
 
@@ -64,13 +64,17 @@ constexpr std::array<Registration, 35> kRegistrations = {{
 
 }  // namespace
 
-void NetworkCommunication::Awake() { instance = this; }
+void NetworkCommunication::Awake() {
+    instance = this;
+    StateReportLink::instance = this;
+}
 
 void NetworkCommunication::Start() { StartStep(); }
 
 void NetworkCommunication::StartStep() {
     isVersion = false;
     instance = this;
+    StateReportLink::instance = this;
     if (!socket) {
         engine::Log::Debug("no connection: no handler registered");
         return;
@@ -90,12 +94,12 @@ void NetworkCommunication::Update() {
     if (timerRefresh >= 0) return;
     timerRefresh = P::kAliveCheckInterval;
     serverUptime = socket && socket->IsConnected();
-    ManagerData* manager = ManagerData::instance.get();
-    if (manager) manager->server_connected = serverUptime;
+    SessionState* manager = SessionState::instance.get();
+    if (manager) manager->ServerConnected() = serverUptime;
 
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get()) {
-        engine::GameObject* icon = canvas->iconGuestRegistration.get();
-        if (icon && icon->activeSelf() && manager && manager->flagAuthorization) icon->SetActive(false);
+    if (SessionScreens* screens = SessionScreens::instance.get()) {
+        engine::GameObject* icon = screens->IconGuestRegistration();
+        if (icon && icon->activeSelf() && manager && manager->FlagAuthorization()) icon->SetActive(false);
     }
 
     if (!isVersion) {

@@ -12,6 +12,7 @@
 #include "engine/time/Routine.h"
 #include "net/ServerLink.h"
 #include "state/Server.h"
+#include "world/player/StateReportLink.h"
 
 class SyncCharacter;
 
@@ -19,7 +20,7 @@ class SyncCharacter;
 // checks every 30 seconds whether the connection is alive (asking for the server list until the
 // server confirms the client's version), switches servers, and every sender emits through `socket`.
 // Handlers run on the main thread; each one reads what it needs leniently and always finishes.
-class NetworkCommunication : public engine::Component {
+class NetworkCommunication : public engine::Component, public StateReportLink {
 public:
     using Json = nlohmann::ordered_json;
 
@@ -46,7 +47,7 @@ public:
     void ConnectToNewServer(const Server& server);
 
     // Emits through the connection; without one the message is dropped with a debug line.
-    void Emit(std::string_view event, const Json& message);
+    void Emit(std::string_view event, const Json& message) override;
 
     static std::string ServerAddress(const Server& server);
 

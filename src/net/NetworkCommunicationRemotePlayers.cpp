@@ -9,11 +9,10 @@
 #include "net/MessageRead.h"
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
+#include "net/ChatBubbles.h"
+#include "net/SessionState.h"
 #include "net/SyncCharacter.h"
-#include "gamestate/ManagerData.h"
 #include "state/RecordTexts.h"
-#include "ui/ChatBox.h"
-#include "ui/ManagerCanvas.h"
 
 namespace {
 
@@ -33,15 +32,15 @@ engine::Vector3 Rotation(const Json& record) {
 // The played character's name; none before a character is selected, when the messages about other
 // players have no world to go to.
 const std::string* LocalName() {
-    const ManagerData* data = ManagerData::instance.get();
-    return data && data->selectedCharacter ? &data->selectedCharacter->name : nullptr;
+    SessionState* data = SessionState::instance.get();
+    return data && data->SelectedCharacter() ? &data->SelectedCharacter()->name : nullptr;
 }
 
 // The avatars in creation order: the player parent's children after the first (the local player).
 std::vector<SyncCharacter*> Avatars() {
     std::vector<SyncCharacter*> avatars;
-    const ManagerData* data = ManagerData::instance.get();
-    const engine::GameObject* parentObject = data ? data->transformPlayerParent.get() : nullptr;
+    const SessionState* data = SessionState::instance.get();
+    const engine::GameObject* parentObject = data ? data->TransformPlayerParent() : nullptr;
     if (!parentObject) return avatars;
     const engine::Transform* parent = parentObject->transform();
     avatars.reserve(static_cast<size_t>(parent->childCount()));
@@ -75,13 +74,13 @@ void ReadLook(CustomComponents::Character& character, const Json& record) {
 }  // namespace
 
 SyncCharacter* NetworkCommunication::CreateAvatar(const std::string& name) {
-    ManagerData* data = ManagerData::instance.get();
-    engine::GameObject* parent = data ? data->transformPlayerParent.get() : nullptr;
-    if (!parent || !data->prefabPlayer) {
+    const SessionState* data = SessionState::instance.get();
+    engine::GameObject* parent = data ? data->TransformPlayerParent() : nullptr;
+    if (!parent || !data->PrefabPlayer()) {
         engine::Log::Debug("no avatar template or parent: {} not shown", name);
         return nullptr;
     }
-    engine::GameObject* object = engine::Instantiate(data->prefabPlayer, parent->transform());
+    engine::GameObject* object = engine::Instantiate(data->PrefabPlayer(), parent->transform());
     SyncCharacter* avatar = object ? object->GetComponent<SyncCharacter>() : nullptr;
     if (!avatar) {
         engine::Log::Debug("the avatar template has no SyncCharacter");
@@ -132,16 +131,8 @@ void NetworkCommunication::EventUpdateCharacters(const Json& message) {
             if (engine::GameObject* ghost = avatar->ghost.get())
                 model->transform()->SetPosition(ghost->transform()->position());
         avatar->character->skin = MessageRead::Text(record, P::kKeySkin);
-        ManagerCanvas* canvas = ManagerCanvas::instance.get();
-        engine::Transform* bubbleParent = canvas ? canvas->moduleChatParent.get() : nullptr;
-        engine::GameObject* bubbleObject =
-            canvas && bubbleParent ? engine::Instantiate(canvas->chatBoxPrefab, bubbleParent) : nullptr;
-        if (ChatBox* bubble = bubbleObject ? bubbleObject->GetComponent<ChatBox>() : nullptr) {
-            avatar->character->chatBox = bubble;
-            bubble->timer = 0;
-            bubble->DecreaceTimer();
-            bubble->player = avatar->skin;
-        }
+        if (ChatBubbles* bubbles = ChatBubbles::instance.get())
+            bubbles->AddChatBubble(*avatar->character, avatar->skin);
         avatar->lifeTime = SyncCharacter::kLifePerUpdate;
         ReadLook(*avatar->character, record);
         avatar->WarpTo(Position(record));
@@ -164,13 +155,14 @@ void NetworkCommunication::EventChatMessage(const Json& message) {
     const std::string* local = LocalName();
     if (!local) return;
     const std::string name = MessageRead::Text(message, P::kKeyName);
-    ChatBox* bubble = nullptr;
+    const CustomComponents::Character* speaker = nullptr;
     if (name == *local) {
-        bubble = ManagerData::instance->selectedCharacter->chatBox.get();
+        speaker = SessionState::instance->SelectedCharacter().get();
     } else if (SyncCharacter* avatar = FirstAvatarNamed(name)) {
-        bubble = avatar->character->chatBox.get();
+        speaker = avatar->character.get();
     }
-    if (bubble) bubble->ShowMessage(MessageRead::Text(message, P::kKeyMsg), name);
+    ChatBubbles* bubbles = ChatBubbles::instance.get();
+    if (speaker && bubbles) bubbles->ShowChatLine(*speaker, MessageRead::Text(message, P::kKeyMsg), name);
 }
 
 void NetworkCommunication::EventDisconnectCharacter(const Json& message) {

@@ -12,7 +12,7 @@
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
 #include "net/ServerData.h"
-#include "gamestate/ManagerData.h"
+#include "net/SessionState.h"
 #include "state/NumberText.h"
 
 namespace {
@@ -46,17 +46,17 @@ void NetworkCommunication::EventClientData(const Json& message) {
     const std::size_t clusters = MessageRead::Count(message, P::kKeyClusters);
     engine::Log::Debug("client data: {} servers, version {}", clusters, version);
 
-    ManagerData* manager = ManagerData::instance.get();
-    engine::Transform* parent = manager ? manager->button_server_data_parent.get() : nullptr;
+    SessionState* manager = SessionState::instance.get();
+    engine::Transform* parent = manager ? manager->ButtonServerDataParent() : nullptr;
     if (MessageRead::Has(message, P::kKeyClusters)) {
-        if (!parent || !manager->button_server_data_prefab) {
+        if (!parent || !manager->ButtonServerDataPrefab()) {
             engine::Log::Debug("no server list to fill");
         } else {
             for (std::size_t i = 0; i < clusters; ++i) {
                 const Json& entry = MessageRead::At(message, P::kKeyClusters, i);
                 const std::string ip = MessageRead::Text(entry, P::kKeyIp);
                 if (Listed(*parent, ip)) continue;
-                engine::GameObject* button = engine::Instantiate(manager->button_server_data_prefab, parent);
+                engine::GameObject* button = engine::Instantiate(manager->ButtonServerDataPrefab(), parent);
                 ServerData* server = button ? button->GetComponent<ServerData>() : nullptr;
                 if (!server) {
                     engine::Log::Debug("the server button template has no ServerData");

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,9 @@
 #include "net/MessageRead.h"
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
+#include "net/SessionScreens.h"
+#include "net/SessionState.h"
 #include "state/GameStateTexts.h"
-#include "gamestate/ManagerData.h"
-#include "ui/ManagerCanvas.h"
 
 namespace {
 
@@ -37,45 +38,45 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 void OpenAccountScreen() {
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get()) {
-        SetShown(canvas->moduleWaiting, false);  // the request it waited for is answered
-        canvas->SelectModuleMenuAccount();
+    if (SessionScreens* screens = SessionScreens::instance.get()) {
+        // The request it waited for is answered.
+        if (engine::GameObject* waiting = screens->ModuleWaiting()) waiting->SetActive(false);
+        screens->SelectModuleMenuAccount();
     } else {
         engine::Log::Debug("no screen controller for the account screen");
     }
 }
 
-std::string InputText(const engine::Ref<engine::InputField>& input) {
-    const engine::InputField* field = input.get();
+std::string InputText(const engine::InputField* field) {
     return field ? field->text() : std::string();
 }
 
 }  // namespace
 
 void NetworkCommunication::StoreTypedCredentials() {
-    const ManagerCanvas* canvas = ManagerCanvas::instance.get();
-    if (!canvas) return;
-    const std::string login = InputText(canvas->menuInputLogin);
+    const SessionScreens* screens = SessionScreens::instance.get();
+    if (!screens) return;
+    const std::string login = InputText(screens->MenuInputLogin());
     if (login.empty()) return;  // nothing was typed: what is stored stays
     Prefs::SetString(Key(G::kLogin), login);
-    if (!engine::Credentials::Set(Key(G::kCredentialPassword), InputText(canvas->menuInputPassword)))
+    if (!engine::Credentials::Set(Key(G::kCredentialPassword), InputText(screens->MenuInputPassword())))
         engine::Log::Warn("sign-in: the password could not be stored");
     Prefs::Save();
 }
 
 void NetworkCommunication::UploadLocalCharacter() {
-    ManagerData* manager = ManagerData::instance.get();
-    if (!manager->server_connected || manager->flagGuestEntrace || !manager->account) return;
-    const auto& characters = *manager->account->GetAllCharacters();
+    SessionState* manager = SessionState::instance.get();
+    if (!manager->ServerConnected() || manager->FlagGuestEntrace() || !manager->Account()) return;
+    const auto& characters = *manager->Account()->GetAllCharacters();
     if (characters.empty() || !characters.front()) return;
     engine::Vector3 position;
     engine::Quaternion rotation = engine::Quaternion::identity();
-    if (engine::GameObject* start = manager->startPoint.get()) {
+    if (engine::GameObject* start = manager->StartPoint()) {
         position = start->transform()->position();
         rotation = start->transform()->rotation();
     }
     Emit(P::kCreateCharacter,
-         ClientMessages::CreateCharacter(*manager->account, *characters.front(), position, rotation));
+         ClientMessages::CreateCharacter(*manager->Account(), *characters.front(), position, rotation));
 }
 
 void NetworkCommunication::EventAuthorization(const Json& message) {
@@ -83,48 +84,46 @@ void NetworkCommunication::EventAuthorization(const Json& message) {
         EventAutoConnect(message);
         return;
     }
-    ManagerData* manager = ManagerData::instance.get();
+    SessionState* manager = SessionState::instance.get();
     if (!manager) {
         engine::Log::Debug("sign-in reply without a game state: ignored");
         return;
     }
-    if (!manager->currentServer) manager->currentServer = std::make_shared<Server>();
-    manager->flagAuthorization = true;
+    if (!manager->CurrentServer()) manager->CurrentServer() = std::make_shared<Server>();
+    manager->FlagAuthorization() = true;
 
     const std::string login = MessageRead::Text(message, P::kKeyLogin);
     const std::size_t records = MessageRead::Count(message, P::kKeyCharacters);
     if (records == 0) {
-        ConnectToNewServer(*manager->currentServer);
+        ConnectToNewServer(*manager->CurrentServer());
         const std::string storedLogin = Prefs::GetString(Key(G::kLogin));
         const std::string storedPassword =
             engine::Credentials::Get(Key(G::kCredentialPassword)).value_or(std::string());
         const bool otherCredentials =
             login != storedLogin || MessageRead::Text(message, P::kKeyPassword) != storedPassword;
         if (otherCredentials || Prefs::GetString(Key(G::kLocalName)).empty()) {
-            manager->account = AccountFrom(message);
+            manager->Account() = AccountFrom(message);
         } else {
             engine::Log::Debug("localcharacter win");
             // The kept account signs in as the reply says, so what it sends carries the token.
-            if (!manager->account) manager->account = std::make_shared<Account>();
-            manager->account->Authorization(login, MessageRead::Text(message, P::kKeyPassword),
+            if (!manager->Account()) manager->Account() = std::make_shared<Account>();
+            manager->Account()->Authorization(login, MessageRead::Text(message, P::kKeyPassword),
                                             MessageRead::Text(message, P::kKeyToken));
             UploadLocalCharacter();
         }
     } else {
-        manager->account = AccountFrom(message);
-        ConnectToNewServer(*manager->currentServer);
+        manager->Account() = AccountFrom(message);
+        ConnectToNewServer(*manager->CurrentServer());
         const std::string localName = Prefs::GetString(Key(G::kLocalName));
         const bool localSaveIsOurs = Prefs::GetString(Key(G::kLocalLogin)) == login;
-        const int localMoment[6] = {manager->local_data_last_year,   manager->local_data_last_month,
-                                    manager->local_data_last_day,    manager->local_data_last_hour,
-                                    manager->local_data_last_minute, manager->local_data_last_second};
+        const std::array<int, 6> localMoment = manager->LocalDataLastDate();
         for (std::size_t i = 0; i < records; ++i) {
             const Json& record = MessageRead::At(message, P::kKeyCharacters, i);
             if (localSaveIsOurs && !localName.empty() && MessageRead::Text(record, P::kKeyName) == localName &&
                 CharacterRecord::LocalSaveIsLater(localMoment, record)) {
                 manager->LocalCharacterLoad();
             } else {
-                manager->account->AddCharacter(CharacterRecord::FromSignIn(record));
+                manager->Account()->AddCharacter(CharacterRecord::FromSignIn(record));
             }
         }
     }
@@ -144,48 +143,48 @@ void NetworkCommunication::EventAutoConnect(const Json& message) {
     SwitchTo(ip, port);
     engine::Log::Debug("NetworkCommunication переключился на другой сервер");
     Emit(P::kHello, ClientMessages::Hello());
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get()) {
-        canvas->StartRoutine(canvas->CharacterJoinOnline());
-        SetShown(canvas->moduleWaiting, false);
+    if (SessionScreens* screens = SessionScreens::instance.get()) {
+        screens->StartCharacterJoinOnline();
+        SetShown(screens->ModuleWaiting(), false);
     }
 }
 
 void NetworkCommunication::EventMessageError(const Json& message) {
-    ManagerData* manager = ManagerData::instance.get();
-    ManagerCanvas* canvas = ManagerCanvas::instance.get();
+    SessionState* manager = SessionState::instance.get();
+    SessionScreens* screens = SessionScreens::instance.get();
     if (MessageRead::Has(message, P::kKeyCode) && guestRegistrationPending && manager) {
         guestRegistrationPending = false;
-        Prefs::SetString(Key(G::kLogin), manager->sendLogin);
-        Prefs::SetString(Key(G::kLocalLogin), manager->sendLogin);
-        if (!engine::Credentials::Set(Key(G::kCredentialPassword), manager->sendPassword) ||
-            !engine::Credentials::Set(Key(G::kCredentialLocalPassword), manager->sendPassword))
+        Prefs::SetString(Key(G::kLogin), manager->SendLogin());
+        Prefs::SetString(Key(G::kLocalLogin), manager->SendLogin());
+        if (!engine::Credentials::Set(Key(G::kCredentialPassword), manager->SendPassword()) ||
+            !engine::Credentials::Set(Key(G::kCredentialLocalPassword), manager->SendPassword()))
             engine::Log::Warn("guest registration: the password could not be stored");
         Prefs::Save();
-        if (!manager->account) manager->account = std::make_shared<Account>();
-        manager->account->Authorization(manager->sendLogin, manager->sendPassword, manager->account->token);
-        manager->flagGuestEntrace = false;
-        manager->flagAuthorization = true;
+        if (!manager->Account()) manager->Account() = std::make_shared<Account>();
+        manager->Account()->Authorization(manager->SendLogin(), manager->SendPassword(), manager->Account()->token);
+        manager->FlagGuestEntrace() = false;
+        manager->FlagAuthorization() = true;
         autoAuthorizationPending = true;
-        if (canvas) {
-            SetShown(canvas->moduleGuestRegistration, false);
-            SetShown(canvas->iconGuestRegistration, false);
-            canvas->StartRoutine(canvas->SendAutoAuthorization());
+        if (screens) {
+            SetShown(screens->ModuleGuestRegistration(), false);
+            SetShown(screens->IconGuestRegistration(), false);
+            screens->StartSendAutoAuthorization();
         }
         return;
     }
 
     guestRegistrationPending = false;
-    if (!canvas) {
+    if (!screens) {
         engine::Log::Debug("no screen controller to show the server's message");
         return;
     }
-    canvas->ServerError(MessageRead::Text(message, P::kKeyMsg));
-    SetShown(canvas->moduleWaiting, false);
+    screens->ServerError(MessageRead::Text(message, P::kKeyMsg));
+    SetShown(screens->ModuleWaiting(), false);
 }
 
 void NetworkCommunication::EventCreateCharacter(const Json& message) {
-    ManagerData* manager = ManagerData::instance.get();
-    Account* account = manager ? manager->account.get() : nullptr;
+    SessionState* manager = SessionState::instance.get();
+    Account* account = manager ? manager->Account().get() : nullptr;
     const std::string login = MessageRead::Text(message, P::kKeyLogin);
     if (account && account->login && *account->login == login) {
         // Characters the account holds already keep their lists, wallet and clock.

@@ -1,13 +1,13 @@
 #include "net/ServerData.h"
 
 #include "engine/services/Log.h"
-#include "gamestate/ManagerData.h"
-#include "ui/ManagerCanvas.h"
+#include "net/SessionScreens.h"
+#include "net/SessionState.h"
 
 void ServerData::ChooseServer() {
-    if (ManagerData* data = ManagerData::instance.get()) data->currentServer = server;
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
-        canvas->ClosePanelSelectServer();
+    if (SessionState* data = SessionState::instance.get()) data->CurrentServer() = server;
+    if (SessionScreens* screens = SessionScreens::instance.get())
+        screens->ClosePanelSelectServer();
     else
         engine::Log::Debug("no screen controller to close the server list");
 }

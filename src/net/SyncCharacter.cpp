@@ -7,7 +7,7 @@
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/time/Time.h"
 #include "net/AvatarTexts.h"
-#include "ui/ChatBox.h"
+#include "net/ChatBubbles.h"
 #include "world/appearance/FleshDrop.h"
 
 namespace {
@@ -71,6 +71,6 @@ void SyncCharacter::WarpTo(engine::Vector3 position) {
 
 void SyncCharacter::Remove() {
     if (character)
-        if (ChatBox* bubble = character->chatBox.get()) engine::Destroy(bubble->gameObject());
+        if (ChatBubbles* bubbles = ChatBubbles::instance.get()) bubbles->RemoveChatBubble(*character);
     engine::Destroy(gameObject());
 }

@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "state/Character.h"
+#include "world/appearance/AvatarRecord.h"
 
 class FleshDrop;
 
@@ -18,7 +19,7 @@ class FleshDrop;
 // to where the server reports it, plays the reported activity, re-applies the look every 3 seconds
 // and removes itself when the server stops reporting it (each update grants 20 life points, each
 // 3-second check takes 2).
-class SyncCharacter : public engine::Component {
+class SyncCharacter : public engine::Component, public AvatarRecord {
 public:
     static constexpr int kLifePerUpdate = 20;
     static constexpr int kLifePerCheck = 2;
@@ -43,6 +44,8 @@ public:
     float reskinTimer = kCheckInterval;
 
     void Update() override;
+
+    const CustomComponents::Character* Record() const override { return character.get(); }
 
     // Sends the model towards `position`: along the navmesh when the scene has one, else straight there.
     void MoveTo(engine::Vector3 position);

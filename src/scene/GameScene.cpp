@@ -16,7 +16,7 @@
 #include "scene/SceneTexts.h"
 #include "shell/LocalizationData.h"
 #include "shell/ManagerSettings.h"
-#include "shell/ShellScene.h"
+#include "scene/ShellScene.h"
 #include "state/DefinitionLists.h"
 #include "gamestate/ManagerController.h"
 #include "gamestate/ManagerData.h"

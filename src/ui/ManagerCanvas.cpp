@@ -6,7 +6,7 @@
 #include "engine/time/WaitForSecondsRealtime.h"
 #include "engine/ui/Text.h"
 #include "engine/services/Analytics.h"
-#include "gamestate/ManagerData.h"
+#include "ui/MenuState.h"
 #include "ui/SignInTexts.h"
 #include "ui/UiTexts.h"
 
@@ -30,7 +30,12 @@ engine::Text* SlotLabel(engine::GameObject* button) {
 
 }  // namespace
 
-void ManagerCanvas::Awake() { instance = this; }
+void ManagerCanvas::Awake() {
+    instance = this;
+    SessionScreens::instance = this;
+    ChatBubbles::instance = this;
+    HealthBars::instance = this;
+}
 
 void ManagerCanvas::ShowSystemSelectLanguage() {
     if (!Shown(moduleSystemLanguage)) {
@@ -54,10 +59,10 @@ void ManagerCanvas::SelectModuleMenuAccount() {
     DisableAllModules();
     SetShown(moduleMenuAccount, true);
 
-    ManagerData* data = ManagerData::instance.get();
-    if (data && data->account) {
+    MenuState* data = MenuState::instance.get();
+    if (data && data->Account()) {
         size_t slot = 0;
-        for (const auto& character : *data->account->GetAllCharacters()) {
+        for (const auto& character : *data->Account()->GetAllCharacters()) {
             if (slot >= menuCharacterButtons.size()) break;
             engine::Text* label = SlotLabel(menuCharacterButtons[slot].get());
             if (label && label->text == UiTexts::kAddSlotLabel) break;

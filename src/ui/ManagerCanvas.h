@@ -20,10 +20,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "net/ChatBubbles.h"
+#include "net/SessionScreens.h"
 #include "state/Coin.h"
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/player/HealthBars.h"
 
 class InteractiveBar;
 class SlotData;
@@ -31,7 +34,7 @@ class TextLifeTime;
 
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
-class ManagerCanvas : public engine::Component {
+class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -281,7 +284,7 @@ public:
     void DisableAllModules();
 
     // The modal message box: shows it with `msg` (a second message while shown replaces the text).
-    void ServerError(std::string msg);
+    void ServerError(std::string msg) override;
     // The message box in the player's language: `en` for English, `ru` for Russian, nothing in the
     // other languages.
     void ServerErrorInLanguage(std::string_view en, std::string_view ru);
@@ -302,14 +305,14 @@ public:
     // Relabels the interaction button by the current interaction target.
     void CheckInterfaceDetector();
     // Opens the account screen with the account's characters on the slot buttons.
-    void SelectModuleMenuAccount();
+    void SelectModuleMenuAccount() override;
     // The achievement banner, in real time: after 0.1 s it shows the icon and name for 2.3 s.
     engine::Routine ShowAchivement(engine::SpriteHandle _icon, std::string _name);
 
     // What the server session calls (ManagerCanvasSession.cpp).
     // After a server is chosen: the chosen-server button shows its label and its online or offline
     // mark; the list closes and the sign-in panel returns.
-    void ClosePanelSelectServer();
+    void ClosePanelSelectServer() override;
     // Toggles the guest registration form.
     void ShowModuleGuestRegistration();
     // The automatic re-sign-in, 15 seconds of real time after the guest registration was accepted:
@@ -318,4 +321,18 @@ public:
     // The re-join, 5 seconds of real time after an automatic switch: the full "joinCluster" with the
     // credentials just registered.
     engine::Routine CharacterJoinOnline();
+
+    // The network's and the world's view of the screens (ManagerCanvasLinks.cpp).
+    engine::GameObject* ModuleWaiting() const override;
+    engine::GameObject* ModuleGuestRegistration() const override;
+    engine::GameObject* IconGuestRegistration() const override;
+    engine::InputField* MenuInputLogin() const override;
+    engine::InputField* MenuInputPassword() const override;
+    void StartCharacterJoinOnline() override;
+    void StartSendAutoAuthorization() override;
+    void AddChatBubble(CustomComponents::Character& character, const engine::Ref<engine::GameObject>& model) override;
+    void ShowChatLine(const CustomComponents::Character& character, std::string msg, std::string name) override;
+    void RemoveChatBubble(const CustomComponents::Character& character) override;
+    engine::Image* LocalPlayerHpBar() const override;
+    engine::Image* LocalPlayerEnergyBar() const override;
 };

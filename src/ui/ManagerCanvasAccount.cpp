@@ -10,9 +10,9 @@
 #include "net/ProtocolTexts.h"
 #include "shell/ManagerSettings.h"
 #include "state/ItemData.h"
-#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/SignInTexts.h"
 #include "world/player/LocalPlayerData.h"
@@ -22,9 +22,9 @@ namespace {
 using S = SignInTexts;
 using CustomComponents::Character;
 
-bool KnownSkin(const ManagerData& data, const Character& character) {
+bool KnownSkin(const MenuState& data, const Character& character) {
     if (!character.skin) return false;
-    for (const AssetName& skin : data.skins)
+    for (const AssetName& skin : data.Skins())
         if (skin == *character.skin) return true;
     return false;
 }
@@ -61,8 +61,8 @@ void WearEquipment(LocalPlayerData& live, const Character& character) {
 }  // namespace
 
 void ManagerCanvas::Update() {
-    const ManagerData* data = ManagerData::instance.get();
-    if (!data || data->isGame || !ModuleShown(moduleMenuAccount)) return;
+    MenuState* data = MenuState::instance.get();
+    if (!data || data->IsGame() || !ModuleShown(moduleMenuAccount)) return;
     if (menuActiveButton >= 0 && static_cast<size_t>(menuActiveButton) < menuCharacterButtons.size())
         if (engine::GameObject* button = menuCharacterButtons[menuActiveButton].get())
             if (auto* selectable = button->GetComponent<engine::Button>(); selectable && !selectable->isSelected())
@@ -77,10 +77,10 @@ void ManagerCanvas::SelectModuleCreateCharacter(std::string num) {
         return;
     }
     menuActiveButton = *slot;
-    ManagerData* data = ManagerData::instance.get();
-    if (!data || !data->account) return;
+    MenuState* data = MenuState::instance.get();
+    if (!data || !data->Account()) return;
 
-    const auto& characters = *data->account->GetAllCharacters();
+    const auto& characters = *data->Account()->GetAllCharacters();
     if (*slot < 0 || static_cast<size_t>(*slot) >= characters.size() || !characters[*slot]) {
         DisableAllModules();
         SetModuleShown(moduleCreateCharacter, true);
@@ -89,7 +89,7 @@ void ManagerCanvas::SelectModuleCreateCharacter(std::string num) {
     const std::shared_ptr<Character>& character = characters[*slot];
     if (!KnownSkin(*data, *character)) return;  // cannot be worn: nothing changes
 
-    data->selectedCharacter = character;
+    data->SelectedCharacter() = character;
     if (LocalPlayerData* live = LocalPlayerData::instance.get()) {
         live->inventoryMain = character->inventoryMain;
         live->inventoryResource = character->inventoryResource;
@@ -104,9 +104,9 @@ void ManagerCanvas::SelectModuleCreateCharacter(std::string num) {
 }
 
 void ManagerCanvas::LeaveCharacterCreation() {
-    ManagerData* data = ManagerData::instance.get();
-    if (data && data->account) {
-        const auto& characters = *data->account->GetAllCharacters();
+    MenuState* data = MenuState::instance.get();
+    if (data && data->Account()) {
+        const auto& characters = *data->Account()->GetAllCharacters();
         for (size_t i = 0; i < characters.size(); ++i)
             if (characters[i]) {
                 menuActiveButton = static_cast<int>(i);
@@ -118,7 +118,7 @@ void ManagerCanvas::LeaveCharacterCreation() {
 }
 
 void ManagerCanvas::CreateCharacter() {
-    ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     if (!data) return;
     const engine::InputField* input = createCharacterInputName.get();
     const std::string name = input ? input->text() : std::string();
@@ -130,28 +130,28 @@ void ManagerCanvas::CreateCharacter() {
         ServerErrorInLanguage(S::kNameLengthEn, S::kNameLengthRu);
         return;
     }
-    if (!data->server_connected || data->flagGuestEntrace) {
+    if (!data->ServerConnected() || data->FlagGuestEntrace()) {
         data->LocalCreateCharacter();
         return;
     }
 
-    Character created(name, data->createdCharacter ? data->createdCharacter->skin.value_or(std::string()) : "");
-    if (data->createdCharacter) {
-        created.hair = data->createdCharacter->hair;
-        created.beard = data->createdCharacter->beard;
-        created.hairColor = data->createdCharacter->hairColor;
+    Character created(name, data->CreatedCharacter() ? data->CreatedCharacter()->skin.value_or(std::string()) : "");
+    if (data->CreatedCharacter()) {
+        created.hair = data->CreatedCharacter()->hair;
+        created.beard = data->CreatedCharacter()->beard;
+        created.hairColor = data->CreatedCharacter()->hairColor;
     }
     engine::Vector3 position;
     engine::Quaternion rotation = engine::Quaternion::identity();
-    if (engine::GameObject* start = data->startPoint.get()) {
+    if (engine::GameObject* start = data->StartPoint()) {
         position = start->transform()->position();
         rotation = start->transform()->rotation();
     }
     NetworkCommunication* connection = NetworkCommunication::instance.get();
-    if (!connection || !data->account) {
+    if (!connection || !data->Account()) {
         engine::Log::Debug("character creation: no connection component or account");
         return;
     }
     connection->Emit(ProtocolTexts::kCreateCharacter,
-                     ClientMessages::CreateCharacter(*data->account, created, position, rotation));
+                     ClientMessages::CreateCharacter(*data->Account(), created, position, rotation));
 }

@@ -4,9 +4,9 @@
 #include "net/ClientMessages.h"
 #include "net/NetworkCommunication.h"
 #include "net/ProtocolTexts.h"
-#include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/PlayerSnapshotOf.h"
+#include "ui/MenuState.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
@@ -28,9 +28,9 @@ void Send(std::string_view event, const nlohmann::ordered_json& message) {
 }  // namespace
 
 void ManagerCanvas::ClosePanelSelectServer() {
-    const ManagerData* data = ManagerData::instance.get();
-    if (data && data->currentServer) {
-        const Server& server = *data->currentServer;
+    MenuState* data = MenuState::instance.get();
+    if (data && data->CurrentServer()) {
+        const Server& server = *data->CurrentServer();
         if (engine::Text* label = buttonSelectedServerText.get()) label->text = server.city;
         if (server.status == ProtocolTexts::kStatusOnline) {
             SetShown(buttonSelectedServerStatusOn, true);
@@ -51,20 +51,20 @@ void ManagerCanvas::ShowModuleGuestRegistration() {
 
 engine::Routine ManagerCanvas::SendAutoAuthorization() {
     co_await engine::WaitForSecondsRealtime(kAutoAuthorizationDelay);
-    const ManagerData* data = ManagerData::instance.get();
-    if (!data || !data->server_connected || !data->account) co_return;
-    Send(ProtocolTexts::kAuthorization, ClientMessages::AutoAuthorization(*data->account));
+    MenuState* data = MenuState::instance.get();
+    if (!data || !data->ServerConnected() || !data->Account()) co_return;
+    Send(ProtocolTexts::kAuthorization, ClientMessages::AutoAuthorization(*data->Account()));
 }
 
 engine::Routine ManagerCanvas::CharacterJoinOnline() {
     co_await engine::WaitForSecondsRealtime(kRejoinDelay);
-    const ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     const LocalPlayerMovement* player = LocalPlayerMovement::instance.get();
-    if (!data || !data->selectedCharacter || !player || !player->character) {
+    if (!data || !data->SelectedCharacter() || !player || !player->character) {
         engine::Log::Debug("re-join skipped: no character in the world");
         co_return;
     }
-    const ClientMessages::PlayerSnapshot snapshot = PlayerSnapshotOf(*player, *data->selectedCharacter);
+    const ClientMessages::PlayerSnapshot snapshot = PlayerSnapshotOf(*player, *data->SelectedCharacter());
     const engine::InputField* login = gameGuestInputLogin.get();
     const engine::InputField* password = gameGuestInputPassword.get();
     Send(ProtocolTexts::kJoinCluster,

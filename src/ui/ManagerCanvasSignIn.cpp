@@ -15,10 +15,10 @@
 #include "shell/ManagerSound.h"
 #include "shell/SoundChannel.h"
 #include "state/GameStateTexts.h"
-#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/PlayerSnapshotOf.h"
+#include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/SignInTexts.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -50,7 +50,7 @@ void PlayButtonSound() {
 bool Within(const std::string& text, size_t min, size_t max) { return text.size() >= min && text.size() <= max; }
 
 // The checks shared by sign-in and registration: allowed characters first, then the lengths.
-bool CredentialsPass(ManagerCanvas& canvas, const ManagerData& data, const std::string& login,
+bool CredentialsPass(ManagerCanvas& canvas, const MenuState& data, const std::string& login,
                      const std::string& password) {
     if (!data.CheckValidationStringData(login) || !data.CheckValidationStringData(password)) {
         canvas.ServerErrorInLanguage(S::kCharactersEn, S::kCharactersRu);
@@ -68,14 +68,14 @@ bool CredentialsPass(ManagerCanvas& canvas, const ManagerData& data, const std::
 }
 
 // Takes a request when the cool-down has (nearly) run out, and starts it again.
-bool TakeRequest(ManagerData& data) {
-    if (data.coldown_server_iteration >= S::kCooldownAccept) return false;
-    data.coldown_server_iteration = S::kCooldown;
+bool TakeRequest(MenuState& data) {
+    if (data.ColdownServerIteration() >= S::kCooldownAccept) return false;
+    data.ColdownServerIteration() = S::kCooldown;
     return true;
 }
 
-bool IsStoredPair(const ManagerData& data, const std::string& login, const std::string& password) {
-    return login == data.local_data_login && password == data.local_data_password;
+bool IsStoredPair(const MenuState& data, const std::string& login, const std::string& password) {
+    return login == data.LocalDataLogin() && password == data.LocalDataPassword();
 }
 
 }  // namespace
@@ -87,16 +87,16 @@ void ManagerCanvas::Start() {
 }
 
 void ManagerCanvas::SendAuthorization() {
-    ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     if (!data) return;
     const std::string login = TextOf(menuInputLogin);
     const std::string password = TextOf(menuInputPassword);
     if (!CredentialsPass(*this, *data, login, password)) return;
 
     if (TakeRequest(*data)) {
-        if (data->server_connected) {
+        if (data->ServerConnected()) {
             // The typed pair is stored by the reply, once the server has taken it.
-            const Server server = data->currentServer ? *data->currentServer : Server();
+            const Server server = data->CurrentServer() ? *data->CurrentServer() : Server();
             Send(ProtocolTexts::kAuthorization, ClientMessages::Authorization(login, password, server.ip, server.port));
             WaitForSignInReply();
         } else if (IsStoredPair(*data, login, password)) {
@@ -105,18 +105,18 @@ void ManagerCanvas::SendAuthorization() {
             ServerErrorInLanguage(S::kNoConnectionEn, S::kNoConnectionRu);
         }
     } else {
-        ServerError(std::string(S::kSignInCooldown) + NumberText::FormatFloat(data->coldown_server_iteration));
+        ServerError(std::string(S::kSignInCooldown) + NumberText::FormatFloat(data->ColdownServerIteration()));
     }
     PlayButtonSound();
 }
 
 void ManagerCanvas::ShowModuleWarningAuthorization() {
-    ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     if (!data) return;
     const std::string login = TextOf(menuInputLogin);
     const std::string password = TextOf(menuInputPassword);
-    if (data->server_connected) {
-        if (data->local_data_login == GameStateTexts::kGuestLogin) {
+    if (data->ServerConnected()) {
+        if (data->LocalDataLogin() == GameStateTexts::kGuestLogin) {
             SetModuleShown(moduleWarningEntrace, true);
             return;
         }
@@ -133,33 +133,33 @@ void ManagerCanvas::ShowModuleWarningAuthorization() {
 }
 
 void ManagerCanvas::SendRegistration() {
-    ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     if (!data) return;
     const std::string login = TextOf(menuInputLogin);
     const std::string password = TextOf(menuInputPassword);
     if (!CredentialsPass(*this, *data, login, password)) return;
 
     if (TakeRequest(*data)) {
-        if (data->server_connected) {
+        if (data->ServerConnected()) {
             Send(ProtocolTexts::kRegistration, ClientMessages::Registration(login, password));
             WaitForSignInReply();
         } else
             ServerErrorInLanguage(S::kServerUnavailableEn, S::kServerUnavailableRu);
     } else {
-        ServerError(std::string(S::kRegistrationCooldown) + NumberText::FormatFixed(data->coldown_server_iteration, 1));
+        ServerError(std::string(S::kRegistrationCooldown) + NumberText::FormatFixed(data->ColdownServerIteration(), 1));
     }
     PlayButtonSound();
 }
 
 void ManagerCanvas::GuestModule() {
-    ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     if (!data) return;
-    if (data->local_data_login != GameStateTexts::kGuestLogin && !data->local_data_login.empty()) {
+    if (data->LocalDataLogin() != GameStateTexts::kGuestLogin && !data->LocalDataLogin().empty()) {
         SetModuleShown(moduleGuestEntrace, true);
         return;
     }
     data->LocalAuthorization();
-    data->flagGuestEntrace = true;
+    data->FlagGuestEntrace() = true;
 }
 
 void ManagerCanvas::SelectModuleAuthorization() {
@@ -168,7 +168,7 @@ void ManagerCanvas::SelectModuleAuthorization() {
 }
 
 void ManagerCanvas::SendGuestRegistration() {
-    ManagerData* data = ManagerData::instance.get();
+    MenuState* data = MenuState::instance.get();
     if (!data) return;
     const std::string login = TextOf(gameGuestInputLogin);
     const std::string password = TextOf(gameGuestInputPassword);
@@ -177,20 +177,20 @@ void ManagerCanvas::SendGuestRegistration() {
         return;
     }
     // Without a connection no reply would ever close the waiting screen.
-    if (!data->server_connected) {
+    if (!data->ServerConnected()) {
         ServerErrorInLanguage(S::kServerUnavailableEn, S::kServerUnavailableRu);
         return;
     }
     const LocalPlayerMovement* player = LocalPlayerMovement::instance.get();
     NetworkCommunication* connection = NetworkCommunication::instance.get();
-    if (!player || !player->character || !data->selectedCharacter || !connection) {
+    if (!player || !player->character || !data->SelectedCharacter() || !connection) {
         engine::Log::Debug("guest registration: no character in the world or no connection component");
         return;
     }
-    const ClientMessages::PlayerSnapshot snapshot = PlayerSnapshotOf(*player, *data->selectedCharacter);
+    const ClientMessages::PlayerSnapshot snapshot = PlayerSnapshotOf(*player, *data->SelectedCharacter());
 
-    data->sendLogin = login;
-    data->sendPassword = password;
+    data->SendLogin() = login;
+    data->SendPassword() = password;
     connection->EmitGuestRegistration(
         ClientMessages::GuestRegistration(login, password, snapshot, engine::Clock::UtcNow()));
     SetModuleShown(moduleWaiting, true);

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Prefs.h"
-#include "shell/ShellScene.h"
+#include "scene/ShellScene.h"
 
 namespace {
 engine::GameObject* FindIn(engine::Transform* t, const std::string& name) {

@@ -5,7 +5,7 @@
 #include "ShellFixture.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioLog.h"
-#include "shell/ShellScene.h"
+#include "scene/ShellScene.h"
 #include "shell/SoundChannel.h"
 #include "shell/SoundClips.h"
 #include "state/ItemData.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "economy/npc/QuestMarkers.h"
 #include "state/ItemData.h"
-#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/QuestData.h"
 #include "world/player/LocalPlayerData.h"
@@ -33,9 +33,9 @@ bool ObjectivesMet(const QuestData& quest, const ItemList& resources) {
 }  // namespace
 
 void QuestManager::UpdateManagers() {
-    ManagerData* data = ManagerData::instance.get();
-    if (!data || !data->selectedCharacter) return;
-    const CustomComponents::Character& character = *data->selectedCharacter;
+    QuestMarkers* data = QuestMarkers::instance.get();
+    if (!data || !data->SelectedCharacter()) return;
+    const CustomComponents::Character& character = *data->SelectedCharacter();
     LocalPlayerData* player = LocalPlayerData::instance.get();
 
     showQuestList.clear();
@@ -59,6 +59,6 @@ void QuestManager::UpdateManagers() {
     if (engine::GameObject* marker = track.get()) {
         marker->SetActive(!showQuestList.empty());
         if (auto* image = marker->GetComponent<engine::Image>())
-            image->color = orange ? ManagerData::questColorOrange : ManagerData::questColorSilver;
+            image->color = orange ? data->QuestColorOrange() : data->QuestColorSilver();
     }
 }

@@ -5,8 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "state/ConfigRefs.h"
-
-class SyncCharacter;
+#include "world/appearance/AvatarRecord.h"
 
 // The appearance of a humanoid model: the textures and look variants it is dressed in.
 class FleshDrop : public engine::Component {
@@ -19,7 +18,7 @@ public:
     // Holders whose children are the beard and hair variants (child index = number).
     engine::Ref<engine::GameObject> beards, hairs;
     // On another player's avatar: the avatar whose record holds that player's look.
-    engine::Ref<SyncCharacter> syncCharacter;
+    engine::Ref<AvatarRecord> syncCharacter;
 
     // Dresses an avatar from its record: skin, beard, hair and their colour, worn items.
     void SynkCharacterRefreshSet();

@@ -1,12 +1,12 @@
 #include <string_view>
 
 #include "engine/core/Transform.h"
-#include "net/SyncCharacter.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
-#include "gamestate/ManagerData.h"
 #include "world/appearance/AppearanceTexts.h"
+#include "world/appearance/AvatarRecord.h"
 #include "world/appearance/FleshDrop.h"
+#include "world/appearance/LookTextures.h"
 
 namespace {
 
@@ -15,16 +15,16 @@ using A = AppearanceTexts;
 // Tints every variant under `holder` (but the bare one) with the hair colour at `colorIndex`, when
 // the index names one, and shows only the variant `shown`.
 void DressVariants(engine::GameObject* holder, std::string_view bare, int shown, int colorIndex,
-                   const ManagerData& data) {
+                   const LookTextures& data) {
     if (!holder) return;
-    const bool tint = colorIndex >= 0 && static_cast<size_t>(colorIndex) < data.hairColors.size();
+    const bool tint = colorIndex >= 0 && static_cast<size_t>(colorIndex) < data.HairColors().size();
     engine::Transform* variants = holder->transform();
     for (int i = 0; i < variants->childCount(); ++i) {
         engine::GameObject* variant = variants->GetChild(i)->gameObject();
         if (tint && variant->name != bare)
             if (auto* renderer = variant->GetComponent<engine::Renderer>())
                 renderer->material.SetTexture(A::kBaseMap,
-                                              TextureNamed(data.hairColors[static_cast<size_t>(colorIndex)]));
+                                              TextureNamed(data.HairColors()[static_cast<size_t>(colorIndex)]));
         variant->SetActive(i == shown);
     }
 }
@@ -42,18 +42,19 @@ std::string_view PropertyOf(ItemTagEquip slot) {
 }  // namespace
 
 void FleshDrop::SynkCharacterRefreshSet() {
-    const SyncCharacter* avatar = syncCharacter.get();
-    const ManagerData* data = ManagerData::instance.get();
-    if (!avatar || !avatar->character || !data) return;
-    const CustomComponents::Character& character = *avatar->character;
+    const AvatarRecord* avatar = syncCharacter.get();
+    const CustomComponents::Character* record = avatar ? avatar->Record() : nullptr;
+    const LookTextures* data = LookTextures::instance.get();
+    if (!record || !data) return;
+    const CustomComponents::Character& character = *record;
 
     if (engine::Renderer* body = characterRenderer.get()) {
         engine::Material& material = body->material;
-        material.SetTexture(A::kTextureArmor, TextureNamed(data->defaultArmor));
-        material.SetTexture(A::kTexturePants, TextureNamed(data->defaultPants));
-        material.SetTexture(A::kTextureGloves, TextureNamed(data->nullTexture));
-        material.SetTexture(A::kTextureBoots, TextureNamed(data->nullTexture));
-        for (const AssetName& skin : data->skins)
+        material.SetTexture(A::kTextureArmor, TextureNamed(data->DefaultArmor()));
+        material.SetTexture(A::kTexturePants, TextureNamed(data->DefaultPants()));
+        material.SetTexture(A::kTextureGloves, TextureNamed(data->NullTexture()));
+        material.SetTexture(A::kTextureBoots, TextureNamed(data->NullTexture()));
+        for (const AssetName& skin : data->Skins())
             if (character.skin && skin == *character.skin) {
                 material.SetTexture(A::kTextureSkin, TextureNamed(skin));
                 break;

@@ -5,12 +5,12 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
-#include "gamestate/ManagerData.h"
 #include "state/UnitData.h"
 #include "world/WorldTexts.h"
 #include "world/creatures/Bandit.h"
 #include "world/creatures/Bear.h"
 #include "world/creatures/Boar.h"
+#include "world/creatures/CreatureLists.h"
 #include "world/creatures/Deer.h"
 #include "world/creatures/Rabbit.h"
 #include "world/creatures/Wolf.h"
@@ -33,27 +33,27 @@ void Options::Start() {
     skin = gameObject();
     if (!config) return;
 
-    ManagerData* data = ManagerData::instance.get();
+    CreatureLists* data = CreatureLists::instance.get();
     const std::string_view name = config->nameUnit;
     using W = WorldTexts;
     if (name == W::kRabbit) {
         family = UnitFamily::Rabbit;
-        if (data) Join(*this, data->allRabbits);
+        if (data) Join(*this, data->AllRabbits());
     } else if (name == W::kBear) {
         family = UnitFamily::Bear;
-        if (data) Join(*this, data->allBears);
+        if (data) Join(*this, data->AllBears());
     } else if (name == W::kDeer) {
         family = UnitFamily::Deer;
-        if (data) Join(*this, data->allDeers);
+        if (data) Join(*this, data->AllDeers());
     } else if (name == W::kWolf) {
         family = UnitFamily::Wolf;
-        if (data) Join(*this, data->allWolves);
+        if (data) Join(*this, data->AllWolves());
     } else if (name == W::kBoar) {
         family = UnitFamily::Boar;
-        if (data) Join(*this, data->allBoars);
+        if (data) Join(*this, data->AllBoars());
     } else if (name == W::kBandit) {
         family = UnitFamily::Bandit;
-        if (data) Join(*this, data->allBandits);
+        if (data) Join(*this, data->AllBandits());
     }
     decay = config->decay;
 }

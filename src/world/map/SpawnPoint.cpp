@@ -10,7 +10,6 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/services/Log.h"
-#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/SaturatingInt.h"
 #include "state/UnitData.h"
@@ -19,6 +18,7 @@
 #include "world/creatures/Options.h"
 #include "world/map/UnitTemplates.h"
 #include "world/player/LocalPlayerMovement.h"
+#include "world/player/PlayerSession.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ int WholeSeconds(float seconds) {
 }
 
 bool QuestActive(int questId) {
-    ManagerData* data = ManagerData::instance.get();
-    if (!data || !data->selectedCharacter) return false;
+    PlayerSession* data = PlayerSession::instance.get();
+    if (!data || !data->SelectedCharacter()) return false;
     const std::string id = NumberText::FormatInt(questId);
-    const auto& active = data->selectedCharacter->activeQuests;
+    const auto& active = data->SelectedCharacter()->activeQuests;
     return std::find(active.begin(), active.end(), id) != active.end();
 }
 

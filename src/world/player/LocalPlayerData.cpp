@@ -4,11 +4,11 @@
 #include "engine/ui/Text.h"
 #include "state/BuffData.h"
 #include "state/ItemData.h"
-#include "gamestate/ManagerData.h"
 #include "state/NumberText.h"
 #include "state/SaturatingInt.h"
 #include "state/UnitData.h"
-#include "ui/ManagerCanvas.h"
+#include "world/player/HealthBars.h"
+#include "world/player/PlayerSession.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ std::string Apply(CustomComponents::Character& c, CT type, float value) {
     return NumberText::FormatFloat(value);
 }
 
-void Fill(const engine::Ref<engine::Image>& bar, float current, float max) {
-    if (engine::Image* image = bar.get()) image->SetFillAmount(max > 0 ? current / max : 0);
+void Fill(engine::Image* image, float current, float max) {
+    if (image) image->SetFillAmount(max > 0 ? current / max : 0);
 }
 
 }  // namespace
@@ -101,9 +101,9 @@ void Fill(const engine::Ref<engine::Image>& bar, float current, float max) {
 void LocalPlayerData::Awake() { instance = this; }
 
 void LocalPlayerData::RefreshMyCharacteristics() {
-    ManagerData* data = ManagerData::instance.get();
-    if (!data || !data->selectedCharacter) return;
-    CustomComponents::Character& character = *data->selectedCharacter;
+    PlayerSession* data = PlayerSession::instance.get();
+    if (!data || !data->SelectedCharacter()) return;
+    CustomComponents::Character& character = *data->SelectedCharacter();
 
     for (const auto& row : MyCharacteristics) {
         if (!row || !Known(row->type)) continue;
@@ -132,8 +132,8 @@ void LocalPlayerData::RefreshMyCharacteristics() {
     character.inventoryResourceCount = resourceCells;
     character.vaultCount = SaturatingAdd(vault_slots_count_base, character.buyedVault);
 
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get()) {
-        Fill(canvas->localPlayerHpBar, character.currentHp, character.maxHp);
-        Fill(canvas->localPlayerEnergyBar, character.currentEnergy, character.maxEnergy);
+    if (HealthBars* bars = HealthBars::instance.get()) {
+        Fill(bars->LocalPlayerHpBar(), character.currentHp, character.maxHp);
+        Fill(bars->LocalPlayerEnergyBar(), character.currentEnergy, character.maxEnergy);
     }
 }

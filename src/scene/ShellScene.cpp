@@ -1,4 +1,4 @@
-#include "shell/ShellScene.h"
+#include "scene/ShellScene.h"
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "state/Account.h"
+#include "state/Character.h"
+#include "state/ConfigRefs.h"
+#include "state/Server.h"
+
+// The game state as the screens read and write it: the account and its characters, the chosen
+// server, the session flags, the stored and the sent credentials, the request cool-down, and the
+// offline entry. The game-state manager implements it and sets `instance` with its own; none without one.
+class MenuState {
+public:
+    static inline engine::Ref<MenuState> instance;
+
+    virtual ~MenuState() = default;
+
+    virtual std::shared_ptr<CustomComponents::Account>& Account() = 0;
+    virtual std::shared_ptr<CustomComponents::Character>& SelectedCharacter() = 0;
+    // The look chosen on the character-creation screen.
+    virtual const std::shared_ptr<CustomComponents::Character>& CreatedCharacter() const = 0;
+    virtual const std::vector<AssetName>& Skins() const = 0;
+    virtual engine::GameObject* StartPoint() const = 0;
+    virtual std::shared_ptr<Server>& CurrentServer() = 0;
+    virtual bool& ServerConnected() = 0;
+    virtual bool& FlagGuestEntrace() = 0;
+    // A character is in the world.
+    virtual bool IsGame() const = 0;
+
+    // The stored login and password.
+    virtual const std::string& LocalDataLogin() const = 0;
+    virtual const std::string& LocalDataPassword() const = 0;
+    // The login and password of the guest registration last sent.
+    virtual std::string& SendLogin() = 0;
+    virtual std::string& SendPassword() = 0;
+    // Seconds left of the sign-in request cool-down.
+    virtual float& ColdownServerIteration() = 0;
+    virtual bool CheckValidationStringData(std::string_view _data) const = 0;
+
+    // Offline entry.
+    virtual void LocalAuthorization() = 0;
+    virtual void LocalCreateCharacter() = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "state/ConfigRefs.h"
+
+// The textures characters are dressed in, as configured with the scene: the skins a character may
+// have, the hair colours, and what the body wears where no item is worn. The game-state manager
+// implements it and sets `instance` with its own; none without one.
+class LookTextures {
+public:
+    static inline engine::Ref<LookTextures> instance;
+
+    virtual ~LookTextures() = default;
+
+    virtual const std::vector<AssetName>& Skins() const = 0;
+    virtual const std::vector<AssetName>& HairColors() const = 0;
+    virtual const AssetName& NullTexture() const = 0;
+    virtual const AssetName& DefaultArmor() const = 0;
+    virtual const AssetName& DefaultPants() const = 0;
+};
