@@ -147,8 +147,8 @@ void NetworkCommunication::Emit(std::string_view event, const Json& message) {
 }
 
 void NetworkCommunication::SignInAnswered() {
-    if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
-        if (engine::GameObject* waiting = canvas->moduleWaiting.get()) waiting->SetActive(false);
+    if (SessionScreens* screens = SessionScreens::instance.get())
+        if (engine::GameObject* waiting = screens->ModuleWaiting()) waiting->SetActive(false);
 }
 
 // The messages below are accepted and carry nothing the client uses.
