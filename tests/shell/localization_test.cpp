@@ -70,12 +70,13 @@ TEST_F(LocalizationTest, AGoneWidgetIsSkippedAndTheRestSwitch) {
     ASSERT_FALSE(first.ObjFromSwitchText);
     texts().ObjectsLocalization.push_back({});  // an entry never given a widget
     settings().SelectLanguageEN();
+    // Every other entry still has its widget, and each switched.
     for (size_t i = 1; i + 1 < texts().ObjectsLocalization.size(); ++i) {
         const Localization& entry = texts().ObjectsLocalization[i];
-        if (entry.ObjFromSwitchText) {
-            EXPECT_EQ(entry.ObjFromSwitchText->text, entry.EN);
-        }
+        ASSERT_TRUE(entry.ObjFromSwitchText) << i;
+        EXPECT_EQ(entry.ObjFromSwitchText->text, entry.EN);
     }
+    EXPECT_FALSE(texts().ObjectsLocalization.back().ObjFromSwitchText);
 }
 
 TEST_F(ShellTest, TheTextsTakeTheLanguageHeldAtStart) {

@@ -115,5 +115,11 @@ TEST_F(PlatformServicesTest, ACompletionAfterTheSceneIsGoneChangesNothing) {
     manager().GetServiceCredential();
     scene.reset();  // the component goes before its outcome is shown
     services->WaitIdle();
-    SUCCEED();
+    EXPECT_FALSE(ManagerServices::instance);
+
+    // Nothing of it reaches the manager of the next scene either.
+    Start();
+    Frame();
+    EXPECT_EQ(manager().currentUserDisplayName->text, "");
+    EXPECT_EQ(manager().currentUserId->text, "");
 }

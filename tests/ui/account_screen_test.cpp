@@ -10,10 +10,8 @@
 #include "state/DefinitionLists.h"
 #include "state/ItemData.h"
 #include "engine/services/Analytics.h"
-#include "ui/SignInTexts.h"
 #include "world/player/LocalPlayerData.h"
 
-using S = SignInTexts;
 using CustomComponents::Character;
 
 namespace {
@@ -206,9 +204,9 @@ TEST_F(CharacterCreation, NamesAreCheckedForCharactersThenLength) {
         std::string_view en, ru;
     };
     const Case cases[] = {
-        {"", S::kNicknameEn, S::kNicknameRu},          {"Bad-Name", S::kNicknameEn, S::kNicknameRu},
-        {"Имя123", S::kNicknameEn, S::kNicknameRu},    {"abc", S::kNameLengthEn, S::kNameLengthRu},
-        {std::string(16, 'a'), S::kNameLengthEn, S::kNameLengthRu},
+        {"", "Invalid characters nickname valid range < a-Z 0-9>", "Некорректный никнейм допустимый диапазон < a-Z 0-9>"},          {"Bad-Name", "Invalid characters nickname valid range < a-Z 0-9>", "Некорректный никнейм допустимый диапазон < a-Z 0-9>"},
+        {"Имя123", "Invalid characters nickname valid range < a-Z 0-9>", "Некорректный никнейм допустимый диапазон < a-Z 0-9>"},    {"abc", "Character name must be 4-15 characters", "Имя персонажа должно быть 4-15 символов"},
+        {std::string(16, 'a'), "Character name must be 4-15 characters", "Имя персонажа должно быть 4-15 символов"},
     };
     Connected(true);
     for (const Case& c : cases)

@@ -1,8 +1,5 @@
 #include "GameSceneFixture.h"
-#include "ui/SignInTexts.h"
 #include "world/player/LocalPlayerMovement.h"
-
-using S = SignInTexts;
 
 class GuestRegistration : public GameSceneTest {
 protected:
@@ -44,7 +41,7 @@ TEST_F(GuestRegistration, WithoutAConnectionItSaysTheServerIsUnavailableAndOpens
     Connected(false);
     TypeForm("newguest1", "guestpw1");
     canvas().SendGuestRegistration();
-    EXPECT_EQ(MessageShown(), S::kServerUnavailableEn);
+    EXPECT_EQ(MessageShown(), "Server unavailable, you can use 'GUEST'");
     EXPECT_FALSE(Shown(canvas().moduleWaiting));
     EXPECT_TRUE(link->sent.empty());
     EXPECT_EQ(data().sendLogin, "");
@@ -55,7 +52,7 @@ TEST_F(GuestRegistration, ForbiddenCharactersAreRefusedBeforeAnythingElse) {
     for (const auto& [login, password] : {std::pair{"new guest", "pw"}, std::pair{"newguest", ""}}) {
         TypeForm(login, password);
         canvas().SendGuestRegistration();
-        EXPECT_EQ(MessageShown(), S::kCharactersEn) << login << "/" << password;
+        EXPECT_EQ(MessageShown(), "Invalid characters valid range < a-Z 0-9 @ . >") << login << "/" << password;
         DismissMessage();
     }
     EXPECT_TRUE(link->sent.empty());

@@ -4,9 +4,6 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 #include "state/NumberText.h"
-#include "ui/SignInTexts.h"
-
-using S = SignInTexts;
 
 namespace {
 
@@ -29,16 +26,16 @@ protected:
 TEST_F(SignInChecks, EachFailedCheckShowsItsMessageInEnglishAndRussianAndSendsNothing) {
     const std::string l50(50, 'a'), l51(51, 'a'), p30(30, 'b'), p31(31, 'b');
     const CheckCase cases[] = {
-        {"", "secret1", S::kCharactersEn, S::kCharactersRu},
-        {"abcdefg", "", S::kCharactersEn, S::kCharactersRu},
-        {"ab-cdefg", "secret1", S::kCharactersEn, S::kCharactersRu},
-        {"ab cdefg", "secret1", S::kCharactersEn, S::kCharactersRu},
-        {"abcпdefg", "secret1", S::kCharactersEn, S::kCharactersRu},
-        {"abcdefg", "sec ret", S::kCharactersEn, S::kCharactersRu},
-        {"abcde", "secret1", S::kLoginLengthEn, S::kLoginLengthRu},
-        {l51, "secret1", S::kLoginLengthEn, S::kLoginLengthRu},
-        {"abcdef", "abcd", S::kPasswordLengthEn, S::kPasswordLengthRu},
-        {"abcdef", p31, S::kPasswordLengthEn, S::kPasswordLengthRu},
+        {"", "secret1", "Invalid characters valid range < a-Z 0-9 @ . >", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >"},
+        {"abcdefg", "", "Invalid characters valid range < a-Z 0-9 @ . >", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >"},
+        {"ab-cdefg", "secret1", "Invalid characters valid range < a-Z 0-9 @ . >", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >"},
+        {"ab cdefg", "secret1", "Invalid characters valid range < a-Z 0-9 @ . >", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >"},
+        {"abcпdefg", "secret1", "Invalid characters valid range < a-Z 0-9 @ . >", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >"},
+        {"abcdefg", "sec ret", "Invalid characters valid range < a-Z 0-9 @ . >", "Некорректные символы допустимый диапазон < a-Z 0-9 @ . >"},
+        {"abcde", "secret1", "Login must be 6-50 characters", "Логин должен быть 6-50 символов"},
+        {l51, "secret1", "Login must be 6-50 characters", "Логин должен быть 6-50 символов"},
+        {"abcdef", "abcd", "Password must be 5-30 characters", "Пароль должен быть 5-30 символов"},
+        {"abcdef", p31, "Password must be 5-30 characters", "Пароль должен быть 5-30 символов"},
         {"abcdef", "abcde", "", ""},
         {l50, p30, "", ""},
         {"a.b@c9Z", "Q.@z9", "", ""},
@@ -76,7 +73,7 @@ TEST_F(SignInChecks, AnotherLanguageGetsNoMessageAndSendsNothingButTheCooldownSt
     TypePair("walker1", "secret1");
     canvas().SendAuthorization();
     canvas().SendAuthorization();
-    EXPECT_EQ(MessageShown().rfind(S::kSignInCooldown, 0), 0u) << MessageShown();
+    EXPECT_EQ(MessageShown().rfind("Авторизация блок, ждите еще ", 0), 0u) << MessageShown();
 }
 
 TEST_F(SignInChecks, ASecondSignInHalfASecondLaterShowsTheSecondsLeft) {
@@ -87,8 +84,8 @@ TEST_F(SignInChecks, ASecondSignInHalfASecondLaterShowsTheSecondsLeft) {
     RunFor(0.5f);
     canvas().SendAuthorization();
     const std::string shown = MessageShown();
-    ASSERT_EQ(shown.rfind(S::kSignInCooldown, 0), 0u) << shown;
-    const auto left = NumberText::ParseFloat(shown.substr(S::kSignInCooldown.size()));
+    ASSERT_EQ(shown.rfind("Авторизация блок, ждите еще ", 0), 0u) << shown;
+    const auto left = NumberText::ParseFloat(shown.substr(std::string_view("Авторизация блок, ждите еще ").size()));
     ASSERT_TRUE(left) << shown;
     EXPECT_NEAR(*left, 1.5f, 0.02f);
     EXPECT_EQ(link->Count("authorization"), 1u);
@@ -158,21 +155,21 @@ TEST_F(SignInChecks, RegistrationSendsWhenConnectedAndOtherwiseProposesTheGuestE
 
     RunFor(0.5f);
     canvas().SendRegistration();
-    EXPECT_EQ(MessageShown(), std::string(S::kRegistrationCooldown) + "1.5");
+    EXPECT_EQ(MessageShown(), std::string("Вы злоупотребляете отправкой запросов, ждите еще ") + "1.5");
     DismissMessage();
 
     Connected(false);
     RunFor(1);
     SetLanguage(Language::ru);
     canvas().SendRegistration();
-    EXPECT_EQ(MessageShown(), S::kServerUnavailableRu);
+    EXPECT_EQ(MessageShown(), "Сервер недоступен, вы можете использовать 'ГОСТЕВОЙ ВХОД'");
     EXPECT_EQ(link->Count("registration"), 1u);
     EXPECT_EQ(ButtonSounds(), 3u);
 
     DismissMessage();
     TypePair("walker1", "abc");
     canvas().SendRegistration();
-    EXPECT_EQ(MessageShown(), S::kPasswordLengthRu);
+    EXPECT_EQ(MessageShown(), "Пароль должен быть 5-30 символов");
     EXPECT_EQ(ButtonSounds(), 3u) << "no sound after a failed check";
 }
 
@@ -197,7 +194,7 @@ TEST_F(SignInChecks, TheWarningSignInSendsWhenConnectedAndSignsInOfflineOnlyWith
     data().local_data_login = "walker1";
     TypePair("wa", "secret1");
     canvas().ShowModuleWarningAuthorization();
-    EXPECT_EQ(MessageShown(), S::kCredentialsEn);
+    EXPECT_EQ(MessageShown(), "Credentials are not correct");
     DismissMessage();
     TypePair("walker1", "secret1");
     canvas().ShowModuleWarningAuthorization();
