@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "economy/shop/ManagerMarket.h"
 #include "net/NetworkCommunication.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneInterfacePlacement.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneSession.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneChoiceLooks.h"
 #include "scene/UiBuilder.h"
 #include "shell/ManagerSettings.h"
 #include "ui/ChosenLook.h"

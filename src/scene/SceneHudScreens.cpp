@@ -1,7 +1,7 @@
 #include <string>
 
 #include "itemcells/SlotData.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneHudScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneInterfaceTemplates.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/UiBuilder.h"
 #include "ui/ManagerCanvas.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneMenuScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"

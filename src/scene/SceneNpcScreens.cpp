@@ -1,7 +1,7 @@
 #include <string>
 
 #include "itemcells/SlotData.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneNpcScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/ItemWindowParts.h"
 #include "scene/SceneTexts.h"

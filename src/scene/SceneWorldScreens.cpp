@@ -3,7 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "scene/InterfaceParts.h"
+#include "scene/SceneWorldScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/UiBuilder.h"
 #include "ui/ManagerCanvas.h"

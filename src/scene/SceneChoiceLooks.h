@@ -1,0 +1,6 @@
+#pragma once
+
+class ManagerCanvas;
+
+// The chosen language and the chosen character slot look different from the others of their group.
+void MarkChosenButtons(ManagerCanvas& canvas);
