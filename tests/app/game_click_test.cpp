@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Eventually.h"
 #include "TempDir.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -90,13 +91,11 @@ TEST_F(GameWindowTest, AClickAtTheServerButtonsCentreOpensTheServerList) {
         e.button.y = engine::Screen::height() - 1 - static_cast<int>(centre.y);
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!list->activeInHierarchy() && std::chrono::steady_clock::now() < deadline) {
+    EXPECT_TRUE(Eventually([&] {
         window->PumpEvents(*scene);
         scene->RunFrame(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(list->activeInHierarchy());
+        return list->activeInHierarchy();
+    }));
 }
 
 }  // namespace

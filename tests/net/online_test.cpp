@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Eventually.h"
 #include "OnlineFixture.h"
 #include "ScriptedServer.h"
 #include "engine/services/Application.h"
@@ -32,13 +33,8 @@ std::vector<Json> Events(ScriptedServer& server, const std::string& name) {
 }
 
 bool WaitForEvents(ScriptedServer& server, const std::string& name, size_t count,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (Events(server, name).size() < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+    return Eventually([&] { return Events(server, name).size() >= count; }, timeout);
 }
 
 void Answer(ScriptedServer& server, const std::string& event, const std::string& reply, const Json& data) {

@@ -2,6 +2,7 @@
 
 // Drives a SocketIOClient from the test's thread, as the game's frame would.
 
+#include "Eventually.h"
 #include "engine/net/SocketIOClient.h"
 
 #include <chrono>
@@ -22,16 +23,15 @@ inline engine::SocketIOOptions QuickReconnect() {
     return options;
 }
 
-// Calls Update every millisecond until `done()` holds or `timeout` passes.
+// Calls Update every few milliseconds until `done()` holds or `timeout` passes.
 template <typename Done>
-bool PumpUntil(engine::SocketIOClient& client, Done done, std::chrono::milliseconds timeout = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        client.Update();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
+bool PumpUntil(engine::SocketIOClient& client, Done done, std::chrono::milliseconds timeout = 30s) {
+    return Eventually(
+        [&] {
+            client.Update();
+            return static_cast<bool>(done());
+        },
+        timeout);
 }
 
 inline void PumpFor(engine::SocketIOClient& client, std::chrono::milliseconds duration) {

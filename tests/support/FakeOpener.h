@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "Eventually.h"
+
 // Puts only `dir` on PATH for the scope of one test.
 class PathScope {
 public:
@@ -39,14 +41,13 @@ inline void WriteOpener(const std::string& opener, const std::string& out) {
     chmod(opener.c_str(), 0755);
 }
 
-// What the opener recorded, once it has finished writing (at most 10 seconds); "" otherwise.
+// What the opener recorded, once it has finished writing (within a generous bound); "" otherwise.
 inline std::string ReadWhenWritten(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
+    std::string text;
+    const bool written = Eventually([&] {
         std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.size() >= 5 && text.compare(text.size() - 5, 5, "done\n") == 0) return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return "";
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return text.size() >= 5 && text.compare(text.size() - 5, 5, "done\n") == 0;
+    });
+    return written ? text : "";
 }

@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "GameSceneFixture.h"
 
 #include <thread>
@@ -123,13 +124,12 @@ void GameSceneTest::RunFor(float seconds) {
 }
 
 bool GameSceneTest::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        Frame(0.001f);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    return Eventually(
+        [&] {
+            Frame(0.001f);
+            return done();
+        },
+        timeout);
 }
 
 bool GameSceneTest::Deliver(const std::string& event, const Json& message) { return link->Deliver(event, message); }

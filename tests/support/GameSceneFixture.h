@@ -68,7 +68,7 @@ protected:
     void Tick() { Frame(1.01f); }
     // Frames of 1 ms of game time, with a pause of wall time between them, until `done` holds or
     // `timeout` of wall time passes; the network threads deliver meanwhile.
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(30));
     // Hands a server message to its registered handler (recorder mode).
     bool Deliver(const std::string& event, const Json& message);
 

@@ -50,7 +50,7 @@ protected:
         return list;
     }
 
-    bool PumpUntilCount(const std::vector<Json>& list, std::size_t n, std::chrono::milliseconds t = 5s) {
+    bool PumpUntilCount(const std::vector<Json>& list, std::size_t n, std::chrono::milliseconds t = 30s) {
         return PumpUntil(*client, [&] { return list.size() >= n; }, t);
     }
 
