@@ -11,12 +11,18 @@
 
 namespace {
 
+// The model and its proxy together, so that the model stays where it is put.
+void PlacePlayer(engine::Vector3 position) {
+    tickworld::PlacePlayer(position);
+    if (engine::GameObject* ghost = LocalPlayerMovement::instance->ghost.get()) ghost->transform()->SetPosition(position);
+}
+
 class SoundElementTest : public TickTest {
 protected:
     void SetUp() override {
         EnterWorld();
         character().location = "map_06";
-        tickworld::PlacePlayer({0, 0, 0});
+        PlacePlayer({0, 0, 0});
         // A map tile holds the ground's holder, which holds the ground collider.
         engine::GameObject* tile = scene->CreateObject("map_03");
         engine::GameObject* holder = scene->CreateObject("Terrain", tile->transform());
@@ -138,13 +144,13 @@ TEST_F(SoundElementTest, OutsideTheWorldOrOffTheGroundNothingHappens) {
 }
 
 TEST_F(SoundElementTest, AStepOnTheGroundByThePhysicsSetsTheLocation) {
-    tickworld::PlacePlayer({0, 10, 0});  // off the ground at first
+    PlacePlayer({0, 10, 0});  // off the ground at first
     SoundElement* foot = Foot({0, 10, 0}, true);
     foot->gameObject()->AddComponent<engine::BoxCollider>();
     RunFor(0.1f);
     EXPECT_TRUE(Steps().empty());
     EXPECT_EQ(character().location, "map_06");
-    tickworld::PlacePlayer({1, 0, 1});  // the foot comes down with the model
+    PlacePlayer({1, 0, 1});  // the foot comes down with the model
     RunFor(0.1f);
     EXPECT_EQ(Steps(), std::vector<float>{1.0f});
     EXPECT_EQ(character().location, "map_03");
