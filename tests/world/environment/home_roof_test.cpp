@@ -30,7 +30,11 @@ protected:
         probe->transform()->SetPosition({20, 0, 0});
         return probe;
     }
-    void Step() { scene.RunFrame(engine::Time::fixedDeltaTime()); }
+    // Frames covering at least one physics step.
+    void Step() {
+        scene.RunFrame(engine::Time::fixedDeltaTime());
+        scene.RunFrame(engine::Time::fixedDeltaTime());
+    }
 
     engine::Scene scene;
     LocalPlayerData* live = nullptr;

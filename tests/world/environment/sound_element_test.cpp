@@ -11,9 +11,10 @@
 
 namespace {
 
-// The model and its proxy together, so that the model stays where it is put.
+// The model (unturned) and its proxy together, so that the model stays where it is put.
 void PlacePlayer(engine::Vector3 position) {
     tickworld::PlacePlayer(position);
+    tickworld::PlayerModel()->transform()->SetRotation(engine::Quaternion::identity());
     if (engine::GameObject* ghost = LocalPlayerMovement::instance->ghost.get()) ghost->transform()->SetPosition(position);
 }
 

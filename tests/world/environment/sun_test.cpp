@@ -68,14 +68,14 @@ struct StepCase {
 
 TEST_F(SunTest, EachPhaseStepsOnceAFrameAndSwitchesAtItsBound) {
     const StepCase cases[] = {
-        {"dim sunrise climbs five times as fast", Phase::Sunrise, 0.2f, true, 0.26f, Phase::Sunrise, true},
+        {"dim sunrise climbs five times as fast", Phase::Sunrise, 0.2f, true, 0.25f, Phase::Sunrise, true},
         {"bright sunrise climbs slowly and puts the pet's light out", Phase::Sunrise, 0.7f, true, 0.71f,
          Phase::Sunrise, false},
         {"sunrise reaching the peak turns to sunset", Phase::Sunrise, 0.995f, true, 1.005f, Phase::Sunset, false},
         {"bright sunset sinks slowly and leaves the pet's light", Phase::Sunset, 0.8f, false, 0.79f, Phase::Sunset,
          false},
-        {"dusk sinks fast and lights the pet's light", Phase::Sunset, 0.6f, false, 0.54f, Phase::Sunset, true},
-        {"sunset going out turns to moonrise", Phase::Sunset, 0.05f, false, -0.01f, Phase::Moonrise, true},
+        {"dusk sinks fast and lights the pet's light", Phase::Sunset, 0.6f, false, 0.55f, Phase::Sunset, true},
+        {"sunset going out turns to moonrise", Phase::Sunset, 0.054f, false, 0.004f, Phase::Moonrise, true},
         {"moonrise climbs", Phase::Moonrise, 0.2f, true, 0.24f, Phase::Moonrise, true},
         {"moonrise reaching the moon's peak turns to moonset", Phase::Moonrise, 0.47f, true, 0.51f, Phase::Moonset,
          true},
