@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/RendererKind.h"
+#include "engine/render/ShadowCastingMode.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@ public:
     RendererKind kind = RendererKind::Box;
     std::string meshName;
     Material material;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
 };
 
 }  // namespace engine

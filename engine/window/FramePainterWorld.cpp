@@ -85,7 +85,7 @@ void CollectRenderers(const Transform& t, const View& view, std::vector<Drawn>& 
     const GameObject& object = *t.gameObject();
     if (object.destroyed() || !object.activeInHierarchy()) return;
     for (const Renderer* r : object.GetComponents<Renderer>()) {
-        if (!r->enabled()) continue;
+        if (!r->enabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         const Vector3 local = view.Local(t.position());
         if (local.z >= view.nearPlane) out.push_back({&object, r, local});
         break;

@@ -29,6 +29,7 @@
 #include "state/ItemData.h"
 #include "ui/ChosenLook.h"
 #include "ui/ManagerCanvas.h"
+#include "world/environment/Sun.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ constexpr engine::Color kUnpressedColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::string_view kPressedSprite = "button_pressed";
 constexpr std::string_view kUnpressedSprite = "button_unpressed";
 constexpr std::string_view kSunName = "Sun";
+constexpr engine::Color kSunColor{1.0f, 0.96f, 0.88f, 1.0f};
+constexpr engine::Color kMoonColor{0.55f, 0.65f, 1.0f, 1.0f};
 
 class Builder {
 public:
@@ -278,6 +281,17 @@ void BuildSun(engine::Scene& scene, ManagerSettings& s) {
     auto* light = sun->AddComponent<engine::Light>();
     s.sun = light;
     sun->AddComponent<GameSettings>()->Sun = light;
+
+    // The day and night: the morning sun climbing from full light, a day of about twenty minutes
+    // at 60 frames a second.
+    auto* cycle = sun->AddComponent<Sun>();
+    cycle->sun = light;
+    cycle->sunColor = kSunColor;
+    cycle->moonColor = kMoonColor;
+    light->color = kSunColor;
+    cycle->maxSunIntensivity = 1.2f;
+    cycle->maxMoonIntensivity = 0.35f;
+    cycle->speedX = 0.002f;
 }
 
 // The diagnostics sit in the top-left corner, above the account screen's slots and left of the

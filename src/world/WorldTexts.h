@@ -21,4 +21,9 @@ struct WorldTexts {
     // Resource nodes without an opening animation.
     static constexpr std::string_view kFlowerBlue = "flower_blue";
     static constexpr std::string_view kFlowerRed = "flower_red";
+
+    // Tags of the roof probe, the walkable ground and the feet that sound on it.
+    static constexpr std::string_view kTagHomeRoofProbe = "InteractiveHomeRoof";
+    static constexpr std::string_view kTagGround = "InteractiveGround";
+    static constexpr std::string_view kTagFoot = "Foot";
 };

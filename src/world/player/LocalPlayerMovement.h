@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Light.h"
 #include "state/Character.h"
 #include "world/appearance/FleshDrop.h"
 
@@ -26,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> skin;  // configured with the scene
     std::shared_ptr<CustomComponents::Character> character;  // set at world entry
     engine::Ref<FleshDrop> flesh;  // the model's appearance; configured with the scene
+    engine::Ref<engine::Light> petButterflyLight;  // switched by the day and night; configured
     bool lockDeath = false;
     float moveMultiplier = 1;
     // The activity the state report sends: "base_move", "takeloot" or "takeresource".
