@@ -20,4 +20,6 @@ public:
     virtual bool& ServerConnected() = 0;
     // A guest session: no state report is sent.
     virtual bool& FlagGuestEntrace() = 0;
+    // A character is in the world.
+    virtual bool IsGame() const = 0;
 };
