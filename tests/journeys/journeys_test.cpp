@@ -46,6 +46,21 @@ std::vector<Json> Events(ScriptedServer& server, const std::string& name) {
     return found;
 }
 
+// The authorization server lists `game` and signs "walker1" in without characters; `game` creates
+// "Hero1" for it.
+void AnswerSignInAndCreation(ScriptedServer& auth, ScriptedServer& game) {
+    Answer(auth, "clientData", "clientData",
+           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(game.port())}, {"status", "online"}}}},
+                {"current_version", "0"}});
+    Answer(auth, "authorization", "authorization",
+           Json{{"login", "walker1"}, {"password", "secret1"}, {"token", "tok-1"}, {"characters", Json::array()}});
+    Answer(game, "createCharacter", "createcharacter",
+           Json{{"login", "walker1"},
+                {"characters", {{{"name", "Hero1"}, {"skin", "texture_skin_01"}, {"location", "map_10"},
+                                 {"posx", "0"}, {"posy", "0"}, {"posz", "0"},
+                                 {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
+}
+
 std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
 
 // A port on which nothing listens: the client stays offline.
@@ -67,16 +82,7 @@ protected:
 TEST_F(Journeys, FirstStartChoosesLanguageTermsAndServerThenSignsInAndCreatesACharacter) {
     auto auth = ScriptedServer::Node();
     auto game = ScriptedServer::Node();
-    Answer(*auth, "clientData", "clientData",
-           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(game->port())}, {"status", "online"}}}},
-                {"current_version", "0"}});
-    Answer(*auth, "authorization", "authorization",
-           Json{{"login", "walker1"}, {"password", "secret1"}, {"token", "tok-1"}, {"characters", Json::array()}});
-    Answer(*game, "createCharacter", "createcharacter",
-           Json{{"login", "walker1"},
-                {"characters", {{{"name", "Hero1"}, {"skin", "texture_skin_01"}, {"location", "map_10"},
-                                 {"posx", "0"}, {"posy", "0"}, {"posz", "0"},
-                                 {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
+    AnswerSignInAndCreation(*auth, *game);
 
     const Journey j = Journey::Run(Args(Address(*auth), true),
                                    {"until moduleSystemLanguage shown 5",
@@ -254,16 +260,7 @@ TEST_F(Journeys, ASignInToAServerThatNeverAnswersShowsTheWaitingScreen) {
 TEST_F(Journeys, StartTakesANewCharacterIntoTheWorldAndTheServerHearsItsReports) {
     auto auth = ScriptedServer::Node();
     auto game = ScriptedServer::Node();
-    Answer(*auth, "clientData", "clientData",
-           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(game->port())}, {"status", "online"}}}},
-                {"current_version", "0"}});
-    Answer(*auth, "authorization", "authorization",
-           Json{{"login", "walker1"}, {"password", "secret1"}, {"token", "tok-1"}, {"characters", Json::array()}});
-    Answer(*game, "createCharacter", "createcharacter",
-           Json{{"login", "walker1"},
-                {"characters", {{{"name", "Hero1"}, {"skin", "texture_skin_01"}, {"location", "map_10"},
-                                 {"posx", "0"}, {"posy", "0"}, {"posz", "0"},
-                                 {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
+    AnswerSignInAndCreation(*auth, *game);
     std::vector<std::string> args = Args(Address(*auth), true);
     args.insert(args.end(), {"--clock", "2026-01-02T03:04:05Z"});
 
