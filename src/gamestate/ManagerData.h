@@ -223,6 +223,12 @@ public:
     bool& FlagAuthorization() override { return flagAuthorization; }
     bool& FlagGuestEntrace() override { return flagGuestEntrace; }
     bool IsGame() const override { return isGame; }
+    void EnterWorldState() override {
+        isMenu = false;
+        isGame = true;
+    }
+    float& StreamingInterval() override { return streamingInterval; }
+    engine::GameObject* ImmortalLayer() const override { return immortalLayer.get(); }
     const std::string& LocalDataLogin() const override { return local_data_login; }
     const std::string& LocalDataPassword() const override { return local_data_password; }
     std::array<int, 6> LocalDataLastDate() const override {

@@ -77,6 +77,7 @@ void BindSignInScreens(engine::Scene& scene, ManagerCanvas& canvas) {
         });
     }
     Bind(canvas, canvas.moduleMenuAccount, "buttonBack", [](ManagerCanvas& c) { c.SelectModuleAuthorization(); });
+    Bind(canvas, canvas.moduleMenuAccount, "startButton", [](ManagerCanvas& c) { c.StartLoadGame(); });
     Bind(canvas, canvas.moduleCreateCharacter, "buttonCreate", [](ManagerCanvas& c) { c.CreateCharacter(); });
     Bind(canvas, canvas.moduleGuestRegistration, "buttonSend", [](ManagerCanvas& c) { c.SendGuestRegistration(); });
 }

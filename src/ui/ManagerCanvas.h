@@ -306,6 +306,13 @@ public:
     void CheckInterfaceDetector();
     // Opens the account screen with the account's characters on the slot buttons.
     void SelectModuleMenuAccount() override;
+    // World entry (ManagerCanvasWorldEntry.cpp), bound to the account screen's start button: the
+    // selected character enters the world with its wallet, quick slots and buffs, is announced with
+    // "joinCluster" and the loading bar runs. Without a selected character nothing changes.
+    void StartLoadGame();
+    // The loading bar: it fills a step per physics step and closes on the 64th; the world cells
+    // stream every 0.2 s meanwhile, then every 7 s.
+    engine::Routine LoadingWorld();
     // The achievement banner, in real time: after 0.1 s it shows the icon and name for 2.3 s.
     engine::Routine ShowAchivement(engine::SpriteHandle _icon, std::string _name);
 

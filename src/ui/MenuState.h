@@ -32,6 +32,12 @@ public:
     virtual bool& FlagGuestEntrace() = 0;
     // A character is in the world.
     virtual bool IsGame() const = 0;
+    // World entry: the menus' state ends and the world's begins (the game tick runs from now on).
+    virtual void EnterWorldState() = 0;
+    // Seconds between two passes of the world-cell streaming.
+    virtual float& StreamingInterval() = 0;
+    // The layer that is shown with the world.
+    virtual engine::GameObject* ImmortalLayer() const = 0;
 
     // The stored login and password.
     virtual const std::string& LocalDataLogin() const = 0;

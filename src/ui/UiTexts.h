@@ -12,4 +12,11 @@ struct UiTexts {
     static constexpr std::string_view kTakeLootFailRu = "Недостаточно места в инвентаре";
     static constexpr std::string_view kBuyRubiesFailEn = "Not enough rubies";
     static constexpr std::string_view kBuyRubiesFailRu = "Недостаточно рубинов";
+
+    // Analytics events of world entry, with and without the game server.
+    static constexpr std::string_view kLoadGameOnline = "load_game_online";
+    static constexpr std::string_view kLoadGameOffline = "load_game_offline";
+    // The first tutorial's quest, and the item a character receives with it.
+    static constexpr std::string_view kTutorialQuest = "100";
+    static constexpr std::string_view kTutorialItem = "7000";
 };

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,21 @@ std::vector<Json> Events(ScriptedServer& server, const std::string& name) {
     return found;
 }
 
+// The authorization server lists `game` and signs "walker1" in without characters; `game` creates
+// "Hero1" for it.
+void AnswerSignInAndCreation(ScriptedServer& auth, ScriptedServer& game) {
+    Answer(auth, "clientData", "clientData",
+           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(game.port())}, {"status", "online"}}}},
+                {"current_version", "0"}});
+    Answer(auth, "authorization", "authorization",
+           Json{{"login", "walker1"}, {"password", "secret1"}, {"token", "tok-1"}, {"characters", Json::array()}});
+    Answer(game, "createCharacter", "createcharacter",
+           Json{{"login", "walker1"},
+                {"characters", {{{"name", "Hero1"}, {"skin", "texture_skin_01"}, {"location", "map_10"},
+                                 {"posx", "0"}, {"posy", "0"}, {"posz", "0"},
+                                 {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
+}
+
 std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
 
 // A port on which nothing listens: the client stays offline.
@@ -65,16 +82,7 @@ protected:
 TEST_F(Journeys, FirstStartChoosesLanguageTermsAndServerThenSignsInAndCreatesACharacter) {
     auto auth = ScriptedServer::Node();
     auto game = ScriptedServer::Node();
-    Answer(*auth, "clientData", "clientData",
-           Json{{"clusters", {{{"ip", "127.0.0.1"}, {"port", std::to_string(game->port())}, {"status", "online"}}}},
-                {"current_version", "0"}});
-    Answer(*auth, "authorization", "authorization",
-           Json{{"login", "walker1"}, {"password", "secret1"}, {"token", "tok-1"}, {"characters", Json::array()}});
-    Answer(*game, "createCharacter", "createcharacter",
-           Json{{"login", "walker1"},
-                {"characters", {{{"name", "Hero1"}, {"skin", "texture_skin_01"}, {"location", "map_10"},
-                                 {"posx", "0"}, {"posy", "0"}, {"posz", "0"},
-                                 {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
+    AnswerSignInAndCreation(*auth, *game);
 
     const Journey j = Journey::Run(Args(Address(*auth), true),
                                    {"until moduleSystemLanguage shown 5",
@@ -247,4 +255,103 @@ TEST_F(Journeys, ASignInToAServerThatNeverAnswersShowsTheWaitingScreen) {
     EXPECT_TRUE(stillWaiting) << "three seconds later, still no answer";
     EXPECT_FALSE(j.AnswerTo("shown moduleMessage")["shown"].get<bool>());
     EXPECT_EQ(Events(*auth, "authorization").size(), 1u);
+}
+
+TEST_F(Journeys, StartTakesANewCharacterIntoTheWorldAndTheServerHearsItsReports) {
+    auto auth = ScriptedServer::Node();
+    auto game = ScriptedServer::Node();
+    AnswerSignInAndCreation(*auth, *game);
+    std::vector<std::string> args = Args(Address(*auth), true);
+    args.insert(args.end(), {"--clock", "2026-01-02T03:04:05Z"});
+
+    const Journey j = Journey::Run(args,
+                                   {"until moduleSystemLanguage shown 5",
+                                    "tap buttonLanguageEn",
+                                    "tap buttonContinue",
+                                    "until moduleSystemLicenseAgreement shown 2",
+                                    "tap buttonAccept",
+                                    "until panelSelectServer shown 2",
+                                    "until button_server_data shown 10",
+                                    "tap button_server_data",
+                                    "until panelAuthorization shown 2",
+                                    "type menuInputLogin walker1",
+                                    "type menuInputPassword secret1",
+                                    "tap buttonSignIn",
+                                    "until moduleCreateCharacter shown 10",
+                                    "wait 1",
+                                    "type createCharacterInputName Hero1",
+                                    "tap buttonCreate",
+                                    "until " + kSlot0 + " text=Hero1 10",
+                                    "wait 0.2",
+                                    "tap startButton",
+                                    "until moduleLoadWorld hidden 5",
+                                    "wait 3",
+                                    "shown canvasGame",
+                                    "shown moduleMenuAccount"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_TRUE(j.AnswerTo("shown canvasGame")["shown"].get<bool>());
+    EXPECT_FALSE(j.AnswerTo("shown moduleMenuAccount")["shown"].get<bool>());
+
+    std::vector<std::string> order;
+    std::vector<Json> reports;
+    for (const Json& r : game->Received()) {
+        if (r.value("type", "") != "event") continue;
+        const std::string event = r.value("event", "");
+        if (event == "joinCluster" || event == "setUserData") order.push_back(event);
+        if (event == "setUserData") reports.push_back(r["args"][0]);
+    }
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], "joinCluster");
+    EXPECT_EQ(std::count(order.begin(), order.end(), "joinCluster"), 1);
+    const auto joins = Events(*game, "joinCluster");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0]["name"], "Hero1");
+    EXPECT_EQ(joins[0]["token"], "tok-1");
+
+    // One each 0.2 s of game time; with --realtime a loaded machine runs fewer, longer frames, so
+    // only a lower bound here (the pace itself is checked over driven frames in tests/ui).
+    ASSERT_GE(reports.size(), 3u) << "three seconds in the world";
+    std::vector<std::string> keys;
+    for (auto it = reports[0].begin(); it != reports[0].end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "login", "password", "token", "name", "location", "status", "skin", "hair", "beard",
+                        "hairColor", "posx", "posy", "posz", "rotx", "roty", "rotz", "purchase", "rubies", "gold",
+                        "silver", "bronze", "buyedVault", "buffsActive", "questsActive", "questsCompleted",
+                        "currentHealth", "inventoryMain", "inventoryMail", "inventoryVault", "inventoryResource",
+                        "inventoryEquip", "inventoryConsumable", "progress", "achivementDone", "dailyRewardDone",
+                        "workers", "server_data_last_date_year", "server_data_last_date_month",
+                        "server_data_last_date_day", "server_data_last_date_hour", "server_data_last_date_minute",
+                        "server_data_last_date_second", "next_reward_year", "next_reward_month", "next_reward_day",
+                        "next_reward_hour", "next_reward_minute", "next_reward_second"}));
+    EXPECT_EQ(reports[0]["name"], "Hero1");
+    EXPECT_EQ(reports[0]["questsActive"], "100,");
+    // Every report is the same full character, each written anew.
+    for (const Json& report : reports) EXPECT_EQ(report.size(), 48u);
+}
+
+TEST_F(Journeys, OfflineTheStoredPairEntersTheWorldAndTheLocalSaveFollows) {
+    Seed(Data(),
+         {{"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
+          {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"}, {"local_data_location", "map_03"}},
+         "secret1");
+    const Journey j = Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
+                                    "2026-01-02T03:04:05Z"},
+                                   {"wait 0.2", "tap buttonSignIn", "until " + kSlot0 + " text=Nomad 2",
+                                    "wait 0.2", "tap startButton", "shown moduleLoadWorld", "until moduleLoadWorld hidden 5",
+                                    "wait 2", "shown canvasGame", "prefs"},
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_TRUE(j.AnswerTo("shown moduleLoadWorld")["shown"].get<bool>());
+    EXPECT_TRUE(j.AnswerTo("shown canvasGame")["shown"].get<bool>());
+    const auto prefs = j.AnswerTo("prefs")["prefs"];
+    for (const char* key : {"local_data_name", "local_data_location", "local_data_questsActive",
+                            "local_data_last_date_year", "local_data_last_date_hour", "local_data_last_date_second"})
+        ASSERT_TRUE(prefs.contains(key)) << key;
+    EXPECT_EQ(prefs["local_data_name"]["value"], "Nomad");
+    EXPECT_EQ(prefs["local_data_location"]["value"], "map_03");
+    EXPECT_EQ(prefs["local_data_questsActive"]["value"], "100,") << "the tutorial quest came with the entry";
+    EXPECT_EQ(prefs["local_data_last_date_year"]["value"], 2026);
+    EXPECT_EQ(prefs["local_data_last_date_hour"]["value"], 3);
+    EXPECT_GE(prefs["local_data_last_date_second"]["value"].get<int>(), 7) << "saved while in the world";
 }

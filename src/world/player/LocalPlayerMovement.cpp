@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
 #include "state/GameStateTexts.h"
 #include "state/LocalSave.h"
 #include "state/StateReport.h"
@@ -10,7 +11,23 @@
 #include "world/player/PlayerSession.h"
 #include "world/player/StateReportLink.h"
 
+namespace {
+
+constexpr float kReportInterval = 0.2f;
+
+}  // namespace
+
 void LocalPlayerMovement::Awake() { instance = this; }
+
+void LocalPlayerMovement::Update() {
+    const PlayerSession* data = PlayerSession::instance.get();
+    if (!data || !data->IsGame() || lockDeath) return;
+    dataSendRate -= engine::Time::deltaTime();
+    if (dataSendRate < 0) {
+        SendUserData();
+        dataSendRate = kReportInterval;
+    }
+}
 
 void LocalPlayerMovement::SendUserData() {
     PlayerSession* data = PlayerSession::instance.get();

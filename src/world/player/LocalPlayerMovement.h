@@ -33,8 +33,12 @@ public:
     // The activity the state report sends: "base_move", "takeloot" or "takeresource".
     std::optional<std::string> status;
     float dataSendRate = 0.3f;  // seconds until the next state report
+    engine::Ref<engine::GameObject> petButterfly;  // the pet companion, shown at world entry
 
     void Awake() override;
+    // While a character is in the world and alive: the state report every 0.2 s (the first 0.3 s
+    // after entry).
+    void Update() override;
 
     // Reports the character to the server ("setUserData", only when connected and not a guest) and
     // rewrites the whole local save, then saves the preferences.
