@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 #include "state/ConfigRefs.h"
 #include "state/Enumerations.h"
 
@@ -53,7 +54,7 @@ struct EquipmentSetConfig {
 struct Equipment {
     std::vector<ItemDataRef> config;  // the definitions that show this look
     std::vector<engine::Ref<engine::GameObject>> hips;  // scene objects shown with it
-    AssetName model;  // skinned mesh
+    engine::Ref<engine::Renderer> model;  // the skinned mesh switched on with it; may be absent
 };
 
 // An item and a count: a quest's objective or reward.
