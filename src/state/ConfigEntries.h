@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/render/Renderer.h"
 #include "state/ConfigRefs.h"
 #include "state/Enumerations.h"
 
@@ -54,7 +53,7 @@ struct EquipmentSetConfig {
 struct Equipment {
     std::vector<ItemDataRef> config;  // the definitions that show this look
     std::vector<engine::Ref<engine::GameObject>> hips;  // scene objects shown with it
-    engine::Ref<engine::Renderer> model;  // the skinned mesh switched on with it; may be absent
+    AssetName model;  // skinned mesh
 };
 
 // An item and a count: a quest's objective or reward.

@@ -45,25 +45,24 @@ void DemoCharacter::ChangeSkin(std::string_view value) {
 }
 
 void DemoCharacter::ChangeBeard(std::string_view value) {
-    LookTextures* data = LookTextures::instance.get();
-    if (!data) return;
-    numBeard = Step(numBeard, data->BeardsCount(), value);
-    if (CustomComponents::Character* created = data->LookOfCreated()) created->beard = numBeard;
-    if (FleshDrop* look = characterDetail.get()) look->RefreshHairs();
+    if (const LookTextures* data = LookTextures::instance.get())
+        StepHairs(numBeard, data->BeardsCount(), &CustomComponents::Character::beard, value);
 }
 
 void DemoCharacter::ChangeHair(std::string_view value) {
-    LookTextures* data = LookTextures::instance.get();
-    if (!data) return;
-    numHair = Step(numHair, data->HairsCount(), value);
-    if (CustomComponents::Character* created = data->LookOfCreated()) created->hair = numHair;
-    if (FleshDrop* look = characterDetail.get()) look->RefreshHairs();
+    if (const LookTextures* data = LookTextures::instance.get())
+        StepHairs(numHair, data->HairsCount(), &CustomComponents::Character::hair, value);
 }
 
 void DemoCharacter::ChangeHairColor(std::string_view value) {
-    LookTextures* data = LookTextures::instance.get();
-    if (!data) return;
-    numHairColor = Step(numHairColor, CountOf(data->HairColors()), value);
-    if (CustomComponents::Character* created = data->LookOfCreated()) created->hairColor = numHairColor;
+    if (const LookTextures* data = LookTextures::instance.get())
+        StepHairs(numHairColor, CountOf(data->HairColors()), &CustomComponents::Character::hairColor, value);
+}
+
+void DemoCharacter::StepHairs(int& number, int count, int CustomComponents::Character::*choice,
+                              std::string_view value) {
+    number = Step(number, count, value);
+    if (LookTextures* data = LookTextures::instance.get())
+        if (CustomComponents::Character* created = data->LookOfCreated()) created->*choice = number;
     if (FleshDrop* look = characterDetail.get()) look->RefreshHairs();
 }

@@ -24,4 +24,9 @@ public:
     void ChangeBeard(std::string_view value);
     void ChangeHair(std::string_view value);
     void ChangeHairColor(std::string_view value);
+
+private:
+    // Steps one of the hair choices among `count`, writes it into the character being created
+    // and shows it.
+    void StepHairs(int& number, int count, int CustomComponents::Character::*choice, std::string_view value);
 };

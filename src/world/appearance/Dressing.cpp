@@ -47,10 +47,13 @@ void PutTexture(engine::Material* material, const ItemData& definition) {
     if (material && !property.empty()) material->SetTexture(property, TextureNamed(definition.textureItem));
 }
 
-void Switch(const Equipment& variant, bool on) {
+// The variant's parts, and the model's renderers of the variant's mesh when it names one.
+void Switch(const FleshDrop& model, const Equipment& variant, bool on) {
     for (const auto& part : variant.hips)
         if (engine::GameObject* object = part.get()) object->SetActive(on);
-    if (engine::Renderer* mesh = variant.model.get()) mesh->SetEnabled(on);
+    if (variant.model.empty()) return;
+    for (engine::Renderer* mesh : model.GetComponentsInChildren<engine::Renderer>(true))
+        if (mesh->meshName == variant.model) mesh->SetEnabled(on);
 }
 
 // The first definition of the variant's with `id`; none when the variant does not show it.
@@ -63,11 +66,12 @@ const ItemData* Match(const Equipment& variant, int id) {
 // Walks the worn items for one variant: the first one the variant shows switches it on and puts the
 // variant definition's texture; each item before it puts its own texture. An item without a
 // definition (an id the content does not know) is passed over.
-void DressVariant(const Equipment& variant, const ItemList& worn, engine::Material* material) {
+void DressVariant(const FleshDrop& model, const Equipment& variant, const ItemList& worn,
+                  engine::Material* material) {
     for (const auto& item : worn) {
         if (!item || !item->config) continue;
         if (const ItemData* matched = Match(variant, item->config->id)) {
-            Switch(variant, true);
+            Switch(model, variant, true);
             PutTexture(material, *matched);
             return;
         }
@@ -97,12 +101,12 @@ void Dress(FleshDrop& model, const Look& look, const LookTextures& data, Order o
     static const ItemList kNothing;
     const ItemList& worn = look.worn ? *look.worn : kNothing;
     if (order == Order::AllOffThenAllOn) {
-        for (const Equipment& variant : model.equipment) Switch(variant, false);
-        for (const Equipment& variant : model.equipment) DressVariant(variant, worn, material);
+        for (const Equipment& variant : model.equipment) Switch(model, variant, false);
+        for (const Equipment& variant : model.equipment) DressVariant(model, variant, worn, material);
     } else {
         for (const Equipment& variant : model.equipment) {
-            Switch(variant, false);
-            DressVariant(variant, worn, material);
+            Switch(model, variant, false);
+            DressVariant(model, variant, worn, material);
         }
     }
 }

@@ -26,8 +26,8 @@ ItemDataRef Definition(int id, ItemTagEquip slot, std::string texture) {
 
 }  // namespace
 
-// A humanoid model with two beard and two hair variants and one look variant (a cloak shown by
-// definitions 500 and 501), over a content of two skins and two hair colours.
+// A humanoid model with two beard and two hair variants and one look variant (a cloak part and mesh
+// shown by definitions 500 and 501), over a content of two skins and two hair colours.
 class Appearance : public GameSceneTest {
 protected:
     void SetUp() override {
@@ -51,6 +51,9 @@ protected:
         Equipment cloak;
         cloak.config = {cloakArmour, cloakBare};
         cloak.hips = {cloakPart};
+        cloak.model = "mesh_cloak";
+        cloakMesh = scene->CreateObject("cloakMesh", model->transform())->AddComponent<engine::Renderer>(
+            engine::RendererKind::Mesh, "mesh_cloak");
         look->equipment = {cloak};
 
         selected = std::make_shared<CustomComponents::Character>("Ann", "skin_b");
@@ -77,6 +80,7 @@ public:  // the dressings of a table dress it
 
 protected:
     engine::GameObject* cloakPart = nullptr;
+    engine::Renderer* cloakMesh = nullptr;
     std::vector<engine::Renderer*> beardVariants, hairVariants;
     std::shared_ptr<CustomComponents::Character> selected;
 };
@@ -104,6 +108,7 @@ TEST_F(Appearance, WornItemsPutTheirTexturesAndTheLastWriteWins) {
         look->LocalRefreshSet();
         EXPECT_EQ(Property("texture_armor"), c.armour);
         EXPECT_EQ(cloakPart->activeSelf(), c.cloakShown);
+        EXPECT_EQ(cloakMesh->enabled(), c.cloakShown);
         EXPECT_EQ(Property("texture_pants"), "pants_default");
         EXPECT_EQ(Property("texture_skin"), "skin_b");
     }
