@@ -254,6 +254,10 @@ public:
     const AssetName& NullTexture() const override { return nullTexture; }
     const AssetName& DefaultArmor() const override { return defaultArmor; }
     const AssetName& DefaultPants() const override { return defaultPants; }
+    int HairsCount() const override { return hairsCount; }
+    int BeardsCount() const override { return beardsCount; }
+    const CustomComponents::Character* LookOfSelected() const override { return selectedCharacter.get(); }
+    CustomComponents::Character* LookOfCreated() override { return createdCharacter.get(); }
     engine::Color QuestColorOrange() const override { return questColorOrange; }
     engine::Color QuestColorSilver() const override { return questColorSilver; }
 

@@ -11,6 +11,7 @@
 #include "scene/SceneInterfacePlacement.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneInterface.h"
+#include "scene/SceneLookModel.h"
 #include "scene/SceneSession.h"
 #include "scene/SceneSignIn.h"
 #include "scene/SceneTexts.h"
@@ -33,6 +34,8 @@ void Configure(ManagerData& data, const ContentPack& content) {
     data.items = content.items;
     data.skins = content.skins;
     data.hairColors = content.hairColors;
+    data.hairsCount = kHairVariants;
+    data.beardsCount = kBeardVariants;
     data.allBuffs = content.allBuffs;
     data.noAdsBuff = content.noAdsBuff;
     data.allAchivements = content.allAchivements;

@@ -18,6 +18,7 @@
 #include "scene/InterfaceTexts.h"
 #include "scene/MenuLabels.h"
 #include "scene/SceneInterface.h"
+#include "scene/SceneLookModel.h"
 #include "scene/SceneTexts.h"
 #include "state/AssetLookup.h"
 #include "gamestate/ManagerData.h"
@@ -89,11 +90,12 @@ void BuildMenu(engine::Scene& scene, engine::GameObject* menu, ManagerCanvas& ca
     canvas.createCharacterInputName = ui_builder::InputIn(scene, creation, "createCharacterInputName",
                                                           {440, 120, 400, 56}, MenuLabels::kCharacterName);
     engine::GameObject* preview = Element(scene, creation, "createCharacterDemoCharacter", {490, 200, 300, 380});
-    auto* look = preview->AddComponent<FleshDrop>();
+    FleshDrop* look = AddLookModel(scene, preview, data.hairsCount, data.beardsCount);
     if (!data.skins.empty()) look->textureBody = data.skins.front();
     auto* demo = preview->AddComponent<DemoCharacter>();
     demo->characterDetail = look;
     canvas.createCharacterDemoCharacter = demo;
+    AddLookSteps(scene, creation, *demo);
 
     engine::GameObject* guest = Screen(scene, menu, "moduleGuestEntrace", {390, 210, 500, 300}, false);
     canvas.moduleGuestEntrace = guest;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "scene/SceneMenuScreens.h"
+#include "scene/SceneLookModel.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"
@@ -78,7 +79,7 @@ void BuildFirstStart(engine::Scene& scene, ManagerCanvas& canvas) {
 DemoCharacter* Preview(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
                        const ManagerData& data) {
     engine::GameObject* preview = Element(scene, parent, name, box);
-    auto* look = preview->AddComponent<FleshDrop>();
+    FleshDrop* look = AddLookModel(scene, preview, data.hairsCount, data.beardsCount);
     if (!data.skins.empty()) look->textureBody = data.skins.front();
     auto* demo = preview->AddComponent<DemoCharacter>();
     demo->characterDetail = look;

@@ -24,28 +24,10 @@
 #include "gamestate/ManagerData.h"
 #include "ui/ChatBox.h"
 #include "ui/ManagerCanvas.h"
-#include "world/appearance/AppearanceTexts.h"
+#include "scene/SceneLookModel.h"
 #include "world/appearance/FleshDrop.h"
 
 namespace {
-
-std::string VariantName(std::string_view bare, int index) {
-    // "hair_00", "hair_01", ...: the bare prefix with the number in two digits.
-    std::string name(bare.substr(0, bare.size() - 2));
-    if (index < 10) name += '0';
-    name += std::to_string(index);
-    return name;
-}
-
-engine::GameObject* VariantHolder(engine::Scene& scene, engine::Transform* model, std::string_view name,
-                                  std::string_view bare, int count) {
-    engine::GameObject* holder = scene.CreateObject(std::string(name), model);
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* variant = scene.CreateObject(VariantName(bare, i), holder->transform());
-        variant->AddComponent<engine::Renderer>(engine::RendererKind::Mesh, variant->name);
-    }
-    return holder;
-}
 
 engine::Text* AddLabel(engine::Scene& scene, engine::GameObject* parent, std::string_view name) {
     engine::GameObject* object = scene.CreateObject(std::string(name), parent->transform());
@@ -93,11 +75,7 @@ engine::Template AvatarTemplate(int hairs, int beards) {
         controller.parameters.push_back(
             {std::string(AvatarTexts::kBaseSpeed), engine::AnimatorParameterType::Float, 0});
         auto* animator = model->AddComponent<engine::Animator>(std::move(controller));
-        auto* body = model->AddComponent<engine::Renderer>(engine::RendererKind::Capsule);
-        auto* look = model->AddComponent<FleshDrop>();
-        look->characterRenderer = body;
-        look->hairs = VariantHolder(scene, model->transform(), "hairs", AppearanceTexts::kNoHair, hairs);
-        look->beards = VariantHolder(scene, model->transform(), "beards", AppearanceTexts::kNoBeard, beards);
+        FleshDrop* look = AddLookModel(scene, model, hairs, beards);
         look->syncCharacter = avatar;
         auto* agent = model->AddComponent<engine::NavMeshAgent>();
 

@@ -95,11 +95,11 @@ void ManagerCanvas::SelectModuleCreateCharacter(std::string num) {
         live->inventoryResource = character->inventoryResource;
         WearEquipment(*live, *character);
     }
-    // The preview wears the character's body skin.
+    // The preview wears the character's look.
     if (DemoCharacter* preview = menuCharacterDemoCharacter.get())
         if (FleshDrop* look = preview->characterDetail.get()) {
             look->textureBody = *character->skin;
-            look->RefreshTexture();
+            look->LocalRefreshSet();
         }
 }
 

@@ -6,6 +6,7 @@
 #include "GameSceneFixture.h"
 #include "engine/render/Renderer.h"
 #include "net/SyncCharacter.h"
+#include "state/Item.h"
 #include "state/ItemData.h"
 #include "ui/ChatBox.h"
 #include "world/appearance/FleshDrop.h"
@@ -199,4 +200,34 @@ TEST_F(RemotePlayers, TheLookIsReappliedEveryThreeSecondsAndAHairColourOutOfRang
     RunFor(3);
     EXPECT_EQ(TextureName(hairRenderer->material.GetTexture("_BaseMap")), data().hairColors[0])
         << "tint left as it was";
+}
+
+TEST_F(RemotePlayers, AWornItemOfAnUnknownIdIsPassedOverWhenTheAvatarIsRedressed) {
+    data().defaultArmor = "armor_default";
+    ASSERT_TRUE(Deliver("updateCharacters", Update({Player("Ann", 5, 5)})));
+    SyncCharacter* ann = Avatar("Ann");
+    FleshDrop* look = ann->flesh.get();
+    ASSERT_NE(look, nullptr);
+    engine::Renderer* body = look->characterRenderer.get();
+    auto armour = std::make_shared<ItemData>();
+    armour->id = 9100;
+    armour->typeSlot = ItemTagEquip::EqArmor;
+    armour->textureItem = "texture_armor_9100";
+    engine::GameObject* cloak = scene->CreateObject("cloak", look->transform());
+    Equipment variant;
+    variant.hips = {cloak};
+    look->equipment = {variant};
+
+    // As the inventory form keeps an id the content does not know: an item without a definition.
+    ann->character->inventoryEquip->push_back(std::make_shared<Item>());
+    ann->character->inventoryEquip->push_back(std::make_shared<Item>(armour, 1));
+    RunFor(3.1f);
+    EXPECT_EQ(TextureName(body->material.GetTexture("texture_armor")), "texture_armor_9100");
+    EXPECT_FALSE(cloak->activeSelf());
+
+    ann->character->inventoryEquip->clear();
+    ann->lifeTime = 20;
+    RunFor(3);
+    EXPECT_EQ(TextureName(body->material.GetTexture("texture_armor")), "armor_default")
+        << "the armour taken off on the next look";
 }

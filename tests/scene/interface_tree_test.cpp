@@ -324,7 +324,7 @@ TEST_F(InterfaceTree, EveryTextOfTheMenusFollowsTheLanguageButTheNamesThatDoNot)
     for (const Localization& entry : LocalizationData::instance->ObjectsLocalization)
         registered.insert(entry.ObjFromSwitchText.get());
     // Names, marks and texts the screens write at run time keep their words in every language.
-    const std::set<std::string> fixed = {"Survival", "Русский", "English", "Português", "+", "add a slot", ""};
+    const std::set<std::string> fixed = {"Survival", "Русский", "English", "Português", "+", "-", "add a slot", ""};
     std::vector<std::string> unregistered;
     for (const char* root : {"UI/canvasMenu", "UI/canvasGame/moduleGuestRegistration"})
         for (const engine::Text* text : Object(root)->GetComponentsInChildren<engine::Text>(true))
