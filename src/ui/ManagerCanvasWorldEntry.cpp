@@ -165,7 +165,8 @@ void ManagerCanvas::StartLoadGame() {
     SetShown(cameraGame, true);
     if (engine::GameObject* layer = data->ImmortalLayer()) layer->SetActive(true);
     ChangeCanvas();
-    if (player) player->RefreshSkins();
+    if (player)
+        if (FleshDrop* look = player->flesh.get()) look->LocalRefreshSet();
     StartRoutine(LoadingWorld());
 
     const NetworkCommunication* connection = NetworkCommunication::instance.get();
