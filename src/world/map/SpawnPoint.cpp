@@ -10,6 +10,8 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/services/Log.h"
+#include "state/AssetLookup.h"
+#include "state/ItemData.h"
 #include "state/NumberText.h"
 #include "state/SaturatingInt.h"
 #include "state/UnitData.h"
@@ -181,6 +183,19 @@ void SpawnPoint::SpawnUnit() {
     engine::GameObject* made = CreateUnitObject();
     UnitLive = true;
     if (made) SetUpCreature(*made);
+}
+
+void SpawnPoint::RefreshStats() {
+    Options* creature = options.get();
+    engine::Renderer* model = creature ? creature->model.get() : nullptr;
+    if (!unit || !model) return;
+    const auto texture = [](const ItemDataRef& item) { return TextureNamed(item ? item->textureItem : AssetName()); };
+    engine::Material& material = model->material;
+    material.SetTexture(WorldTexts::kCreatureSkin, TextureNamed(unit->UnitSkinTexture));
+    material.SetTexture(WorldTexts::kCreatureArmor, texture(unit->UnitSet.Armor));
+    material.SetTexture(WorldTexts::kCreaturePants, texture(unit->UnitSet.Pants));
+    material.SetTexture(WorldTexts::kCreatureGloves, texture(unit->UnitSet.Gloves));
+    material.SetTexture(WorldTexts::kCreatureBoots, texture(unit->UnitSet.Boots));
 }
 
 void SpawnPoint::InitializeLoot() {

@@ -49,6 +49,8 @@ public:
     void InitializeLoot();
     // Creates a creature point's unit as InitializeUnit does, keeping the respawn values.
     void SpawnUnit();
+    // Dresses the creature's model in the unit's skin and its set's armour, trousers, gloves and boots.
+    void RefreshStats();
 
     // Spawning and removal distances from the player's model.
     static constexpr float kSpawnDistance = 30;

@@ -105,18 +105,23 @@ TEST_F(LocationDataTest, PiecesComeOnePerWaitInLayerOrder) {
     Frame(0.021f);
     EXPECT_EQ(Children(tile->link_stones), 2u);
     EXPECT_FALSE(tile->link_stones2);
+    ASSERT_TRUE(tile->link_Trees);
+    EXPECT_EQ(Children(tile->link_Trees), 0u);
     NextPiece();
     EXPECT_EQ(Children(tile->link_Trees), 1u);
-    NextPiece();
-    EXPECT_EQ(Children(tile->link_Trees), 2u);
     EXPECT_FALSE(tile->link_Roads);
     NextPiece();
-    EXPECT_TRUE(tile->link_Roads);
+    EXPECT_EQ(Children(tile->link_Trees), 2u);
+    EXPECT_TRUE(tile->link_Roads) << "the road comes right after the last tree, then a wait";
+    EXPECT_FALSE(tile->link_Grass);
+    NextPiece();
+    ASSERT_TRUE(tile->link_Grass);
+    EXPECT_EQ(Children(tile->link_Grass), 0u);
     NextPiece();
     EXPECT_EQ(Children(tile->link_Grass), 1u);
     NextPiece();
     EXPECT_EQ(Children(tile->link_Grass), 2u);
-    EXPECT_FALSE(tile->link_Buildings);
+    EXPECT_FALSE(tile->link_Buildings) << "the buildings come after a wait of their own";
     NextPiece();
     EXPECT_TRUE(tile->link_Buildings);
 }

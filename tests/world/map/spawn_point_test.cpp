@@ -6,6 +6,7 @@
 #include "state/ItemData.h"
 #include "world/creatures/Bear.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 #include "world/map/UnitTemplates.h"
 
 class SpawnPointsTest : public TickTest {
@@ -224,4 +225,28 @@ TEST_F(ResourcePointTest, OnlyANodeWithASecondChildThatIsNoFlowerHasAnOpeningAni
         EXPECT_EQ(static_cast<bool>(point->resourceModel), c.model);
         EXPECT_EQ(static_cast<bool>(point->resourceAnimator), c.animator);
     }
+}
+
+TEST_F(SpawnPointsTest, RefreshStatsDressesTheCreatureModelFromItsUnit) {
+    auto armour = std::make_shared<ItemData>();
+    armour->textureItem = "armour_leather";
+    auto boots = std::make_shared<ItemData>();
+    boots->textureItem = "boots_leather";
+    unit->UnitSkinTexture = "bear_skin";
+    unit->UnitSet.Armor = armour;
+    unit->UnitSet.Boots = boots;
+    Second();
+    ASSERT_TRUE(point->options);
+    auto* model = point->UnitObject->AddComponent<engine::Renderer>();
+    Creature().model = model;
+    point->RefreshStats();
+    const engine::Material& material = model->material;
+    ASSERT_TRUE(material.GetTexture("Texture2D_skin"));
+    EXPECT_EQ(material.GetTexture("Texture2D_skin")->name, "bear_skin");
+    ASSERT_TRUE(material.GetTexture("Texture2D_armor"));
+    EXPECT_EQ(material.GetTexture("Texture2D_armor")->name, "armour_leather");
+    ASSERT_TRUE(material.GetTexture("Texture2D_boots"));
+    EXPECT_EQ(material.GetTexture("Texture2D_boots")->name, "boots_leather");
+    EXPECT_FALSE(material.GetTexture("Texture2D_pants")) << "no trousers in the set";
+    EXPECT_FALSE(material.GetTexture("Texture2D_gloves"));
 }
