@@ -45,9 +45,14 @@ protected:
         tile->LayerGrass = Pieces("grass", 2);
         tile->LayerGrass2 = Pieces("grassSecond", 2);
         tile->LayerGrass3 = Pieces("grassThird", 2);
-        probe = scene->CreateObject("RaycastStreaming")->AddComponent<engine::SphereCollider>();
+        probe = Away(scene->CreateObject("RaycastStreaming"))->AddComponent<engine::SphereCollider>();
     }
 
+    // Far from the tile, so that only the contacts a test makes count.
+    static engine::GameObject* Away(engine::GameObject* object) {
+        object->transform()->SetPosition({1000, 0, 0});
+        return object;
+    }
     engine::PhysicsWorld& physics() const { return *scene->GetSystem<engine::PhysicsWorld>(); }
     void Enter() { ASSERT_TRUE(physics().InjectContactEnter(*probe, *tile->gameObject()->GetComponent<engine::BoxCollider>())); }
     void Leave() { ASSERT_TRUE(physics().InjectContactExit(*probe, *tile->gameObject()->GetComponent<engine::BoxCollider>())); }
@@ -165,7 +170,7 @@ TEST_F(LocationDataTest, ReEnteringBuildsEveryLayerAgain) {
 }
 
 TEST_F(LocationDataTest, OnlyTheStreamingProbeLoadsTheTile) {
-    auto* other = scene->CreateObject("player")->AddComponent<engine::SphereCollider>();
+    auto* other = Away(scene->CreateObject("player"))->AddComponent<engine::SphereCollider>();
     ASSERT_TRUE(physics().InjectContactEnter(*other, *tile->gameObject()->GetComponent<engine::BoxCollider>()));
     Load();
     EXPECT_FALSE(tile->link_terrain);
