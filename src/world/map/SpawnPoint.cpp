@@ -151,13 +151,6 @@ void SpawnPoint::SetUpCreature(engine::GameObject& made) {
     InitializeLoot();
 }
 
-void SpawnPoint::Start() {
-    // Resource points wait for the game tick; a unit the tick already made is kept.
-    if (IsResourcePoint() || UnitObject) return;
-    const std::optional<float> distance = PlayerDistance();
-    if (distance && *distance < kSpawnDistance) InitializeUnit();
-}
-
 void SpawnPoint::InitializeUnit() {
     engine::GameObject* made = CreateUnitObject();
     UnitRespawnTime = unit ? unit->respawnTime : 0;

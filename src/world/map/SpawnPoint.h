@@ -15,8 +15,6 @@ class Options;
 // A fixed point of the world that owns one unit: a creature or a resource node.
 class SpawnPoint : public engine::Component {
 public:
-    // A creature point near the player creates its unit at once; resource points wait for the tick.
-    void Start() override;
 
     UnitDataRef unit;  // configured with the scene
     engine::Ref<engine::GameObject> UnitObject;  // the created unit; none while absent

@@ -154,20 +154,6 @@ TEST_F(SpawnPointsTest, AUnitWithoutATemplateLeavesThePointEmpty) {
     EXPECT_EQ(point->respawning, 59) << "counting down to the next try";
 }
 
-TEST_F(SpawnPointsTest, ACreaturePointNearThePlayerMakesItsUnitAsItStarts) {
-    Frame();
-    ASSERT_TRUE(point->UnitObject);
-    engine::Ref<engine::GameObject> made = point->UnitObject;
-    Second();
-    Frame();
-    EXPECT_EQ(point->UnitObject, made) << "the unit is made once";
-    EXPECT_EQ(point->transform()->childCount(), 1u);
-
-    SpawnPoint* far = tickworld::AddSpawnPoint(*scene, unit, {30, 0, 0}, "far");
-    Frame();
-    EXPECT_FALSE(far->UnitObject);
-}
-
 TEST_F(SpawnPointsTest, SpawnUnitMakesTheCreatureButKeepsTheRespawnValues) {
     point->respawning = 7;
     point->UnitRespawnTime = 3;
