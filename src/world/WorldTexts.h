@@ -18,6 +18,13 @@ struct WorldTexts {
     static constexpr std::string_view kBoar = "Boar";
     static constexpr std::string_view kBandit = "Bandit";
 
+    // Material texture properties of creature models.
+    static constexpr std::string_view kCreatureSkin = "Texture2D_skin";
+    static constexpr std::string_view kCreatureArmor = "Texture2D_armor";
+    static constexpr std::string_view kCreaturePants = "Texture2D_pants";
+    static constexpr std::string_view kCreatureGloves = "Texture2D_gloves";
+    static constexpr std::string_view kCreatureBoots = "Texture2D_boots";
+
     // Resource nodes without an opening animation.
     static constexpr std::string_view kFlowerBlue = "flower_blue";
     static constexpr std::string_view kFlowerRed = "flower_red";

@@ -10,6 +10,8 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/services/Log.h"
+#include "state/AssetLookup.h"
+#include "state/ItemData.h"
 #include "state/NumberText.h"
 #include "state/SaturatingInt.h"
 #include "state/UnitData.h"
@@ -124,17 +126,33 @@ void SpawnPoint::RefreshResourceStatus() {
     }
 }
 
-void SpawnPoint::InitializeUnit() {
+engine::GameObject* SpawnPoint::CreateUnitObject() {
     engine::GameObject* made = nullptr;
-    if (unit) {
-        if (const engine::Template* tmpl = UnitTemplates::Find(unit->prefab)) {
-            made = engine::Instantiate(*tmpl, transform());
-            if (made) made->transform()->SetLocalPosition(engine::Vector3());
-        } else {
-            engine::Log::Debug("spawn point '{}': no template named '{}'", gameObject()->name, unit->prefab);
-        }
+    if (!unit) {
+        engine::Log::Debug("spawn point '{}': no unit", gameObject()->name);
+    } else if (const engine::Template* tmpl = UnitTemplates::Find(unit->prefab)) {
+        made = engine::Instantiate(*tmpl, transform());
+        if (made) made->transform()->SetLocalPosition(engine::Vector3());
+    } else {
+        engine::Log::Debug("spawn point '{}': no template named '{}'", gameObject()->name, unit->prefab);
     }
     UnitObject = made;
+    return made;
+}
+
+void SpawnPoint::SetUpCreature(engine::GameObject& made) {
+    options = made.GetComponent<Options>();
+    if (Options* creature = options.get()) {
+        creature->spawnPoint = gameObject();
+        creature->config = unit;
+        if (engine::GameObject* weapon = creature->attackCollider.get())
+            if (auto* trigger = weapon->GetComponent<AIWeaponTrigger>()) trigger->data = unit;
+    }
+    InitializeLoot();
+}
+
+void SpawnPoint::InitializeUnit() {
+    engine::GameObject* made = CreateUnitObject();
     UnitRespawnTime = unit ? unit->respawnTime : 0;
     UnitLive = true;
     respawning = WholeSeconds(UnitRespawnTime);
@@ -145,28 +163,45 @@ void SpawnPoint::InitializeUnit() {
         engine::Transform* body = made->transform();
         resourceModel = body->childCount() > 0 ? body->GetChild(0)->gameObject() : nullptr;
         const bool flower = unit->nameUnit == WorldTexts::kFlowerBlue || unit->nameUnit == WorldTexts::kFlowerRed;
+        // A node made without a second child has nothing to animate.
         resourceAnimator = !flower && body->childCount() > 1
                                ? body->GetChild(1)->gameObject()->GetComponent<engine::Animator>()
                                : nullptr;
         return;
     }
-    options = made->GetComponent<Options>();
-    if (Options* creature = options.get()) {
-        creature->spawnPoint = gameObject();
-        creature->config = unit;
-        if (engine::GameObject* weapon = creature->attackCollider.get())
-            if (auto* trigger = weapon->GetComponent<AIWeaponTrigger>()) trigger->data = unit;
-    }
-    InitializeLoot();
+    SetUpCreature(*made);
+}
+
+void SpawnPoint::SpawnUnit() {
+    engine::GameObject* made = CreateUnitObject();
+    UnitLive = true;
+    if (made) SetUpCreature(*made);
+}
+
+void SpawnPoint::RefreshStats() {
+    Options* creature = options.get();
+    engine::Renderer* model = creature ? creature->model.get() : nullptr;
+    if (!unit || !model) return;
+    const auto texture = [](const ItemDataRef& item) { return TextureNamed(item ? item->textureItem : AssetName()); };
+    engine::Material& material = model->material;
+    material.SetTexture(WorldTexts::kCreatureSkin, TextureNamed(unit->UnitSkinTexture));
+    material.SetTexture(WorldTexts::kCreatureArmor, texture(unit->UnitSet.Armor));
+    material.SetTexture(WorldTexts::kCreaturePants, texture(unit->UnitSet.Pants));
+    material.SetTexture(WorldTexts::kCreatureGloves, texture(unit->UnitSet.Gloves));
+    material.SetTexture(WorldTexts::kCreatureBoots, texture(unit->UnitSet.Boots));
 }
 
 void SpawnPoint::InitializeLoot() {
     Options* creature = options.get();
     if (!unit || !creature) return;
     if (!creature->loot) creature->loot = std::make_shared<ItemList>();
-    ItemList& loot = *creature->loot;
+    RollLoot(*creature->loot, kCreatureLootLimit);
+}
+
+void SpawnPoint::RollLoot(ItemList& loot, size_t limit) const {
     for (const ItemsDropped& row : unit->DropTable) {
-        if (loot.size() > kCreatureLootLimit) break;
+        if (loot.size() > limit) break;
+        // Every row reached draws its roll, whether it applies or not.
         const int roll = engine::Random::Range(0, 100);
         if (row.questId != 0 && !QuestActive(row.questId)) continue;
         if (static_cast<float>(roll) <= row.DropChanceItem)

@@ -8,12 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
+#include "state/Item.h"
 
 class Options;
 
 // A fixed point of the world that owns one unit: a creature or a resource node.
 class SpawnPoint : public engine::Component {
 public:
+
     UnitDataRef unit;  // configured with the scene
     engine::Ref<engine::GameObject> UnitObject;  // the created unit; none while absent
     engine::Ref<Options> options;  // the created creature's state
@@ -43,6 +45,10 @@ public:
     void InitializeUnit();
     // Rolls the creature's loot from the unit's drop table.
     void InitializeLoot();
+    // Creates a creature point's unit as InitializeUnit does, keeping the respawn values.
+    void SpawnUnit();
+    // Dresses the creature's model in the unit's skin and its set's armour, trousers, gloves and boots.
+    void RefreshStats();
 
     // Spawning and removal distances from the player's model.
     static constexpr float kSpawnDistance = 30;
@@ -53,6 +59,12 @@ public:
     static constexpr size_t kCreatureLootLimit = 5;
 
 private:
+    // The unit's object under the point at local zero; none (logged) without a unit or its template.
+    engine::GameObject* CreateUnitObject();
+    // Binds a created creature to the point and its unit, then rolls its loot.
+    void SetUpCreature(engine::GameObject& made);
+    // Appends the applying drop rows to `loot` until it holds more than `limit` entries.
+    void RollLoot(ItemList& loot, size_t limit) const;
     // Distance to the player's model; none without a player.
     std::optional<float> PlayerDistance() const;
 };
