@@ -2,7 +2,6 @@
 #include <string>
 
 #include "economy/shop/ManagerMarket.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "itemcells/SlotData.h"
@@ -31,20 +30,6 @@ SlotData* CellOf(const engine::Ref<engine::GameObject>& object) {
     return cell ? cell->GetComponent<SlotData>() : nullptr;
 }
 
-// A new icon of the buff on the buff panel, labelled.
-engine::GameObject* CreateBuffIcon(const CustomComponents::Buff& buff, const std::string& label) {
-    ManagerCanvas* canvas = ManagerCanvas::instance.get();
-    if (!canvas || !canvas->buffPrefab) return nullptr;
-    engine::GameObject* parent = canvas->moduleBuffParent.get();
-    engine::GameObject* icon = engine::Instantiate(canvas->buffPrefab, parent ? parent->transform() : nullptr);
-    if (!icon) return nullptr;
-    if (auto* info = icon->GetComponent<BuffInformation>()) {
-        if (engine::Text* text = info->description.get()) text->text = label;
-        if (engine::Image* image = info->icon.get()) image->sprite = SpriteNamed(buff.icon);
-        info->id = buff.id;
-    }
-    return icon;
-}
 
 }  // namespace
 
@@ -63,7 +48,8 @@ void ManagerData::UpdateBuffs() {
             buff->id = noAds->id;
             buff->data = noAdsBuff;
             buff->icon = noAds->icon;
-            buff->gObject = CreateBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
+            if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
+                buff->gObject = canvas->CreateBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
             buffs.push_back(std::move(buff));
         }
     }

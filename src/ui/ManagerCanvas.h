@@ -295,6 +295,9 @@ public:
     // A floating notice: a copy of `prefabItemBuyText` under `parentItemBuyText`, which rises, fades and
     // destroys itself. The caller sets its text; nullptr when the template or the layer is missing.
     TextLifeTime* CreateFloatingNotice();
+    // A new icon of `buff` on the buff panel (a copy of `buffPrefab` under `moduleBuffParent`) with
+    // `label`, its sprite and its id; nullptr without the template.
+    engine::GameObject* CreateBuffIcon(const CustomComponents::Buff& buff, const std::string& label);
     // Toggles the waiting screen.
     void ShowModuleWaiting();
     // Swaps the menu view and the world view.

@@ -5,6 +5,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "shell/ManagerSettings.h"
+#include "state/AssetLookup.h"
+#include "state/Buff.h"
+#include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/TextLifeTime.h"
@@ -39,6 +42,19 @@ void ManagerCanvas::ServerError(std::string msg) {
 
 void ManagerCanvas::ServerErrorInLanguage(std::string_view en, std::string_view ru) {
     if (const auto chosen = InPlayersLanguage(en, ru)) ServerError(std::string(*chosen));
+}
+
+engine::GameObject* ManagerCanvas::CreateBuffIcon(const CustomComponents::Buff& buff, const std::string& label) {
+    if (!buffPrefab) return nullptr;
+    engine::GameObject* parent = moduleBuffParent.get();
+    engine::GameObject* icon = engine::Instantiate(buffPrefab, parent ? parent->transform() : nullptr);
+    if (!icon) return nullptr;
+    if (auto* info = icon->GetComponent<BuffInformation>()) {
+        if (engine::Text* text = info->description.get()) text->text = label;
+        if (engine::Image* image = info->icon.get()) image->sprite = SpriteNamed(buff.icon);
+        info->id = buff.id;
+    }
+    return icon;
 }
 
 TextLifeTime* ManagerCanvas::CreateFloatingNotice() {

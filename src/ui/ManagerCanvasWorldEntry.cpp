@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Destroy.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/services/Analytics.h"
@@ -16,10 +15,8 @@
 #include "shell/ManagerSettings.h"
 #include "shell/ManagerSound.h"
 #include "shell/SoundChannel.h"
-#include "state/AssetLookup.h"
 #include "state/BuffData.h"
 #include "state/NumberText.h"
-#include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/MenuState.h"
 #include "ui/UiTexts.h"
@@ -79,16 +76,7 @@ void ShowBuffIcon(ManagerCanvas& canvas, Buff& buff) {
         buff.id = definition->id;
         buff.icon = definition->icon;
     }
-    engine::GameObject* parent = canvas.moduleBuffParent.get();
-    engine::GameObject* icon =
-        canvas.buffPrefab ? engine::Instantiate(canvas.buffPrefab, parent ? parent->transform() : nullptr) : nullptr;
-    if (!icon) return;
-    buff.gObject = icon;
-    if (auto* info = icon->GetComponent<BuffInformation>()) {
-        if (engine::Text* text = info->description.get()) text->text = EntryBuffLabel(buff);
-        if (engine::Image* image = info->icon.get()) image->sprite = SpriteNamed(buff.icon);
-        info->id = buff.id;
-    }
+    if (engine::GameObject* icon = canvas.CreateBuffIcon(buff, EntryBuffLabel(buff))) buff.gObject = icon;
 }
 
 // The first tutorial's quest, with its item, for a character that has neither started nor done it.
