@@ -11,6 +11,7 @@
 #include "engine/window/TextCache.h"
 
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -20,10 +21,14 @@ class Scene;
 class Selectable;
 class Text;
 class Transform;
+class WorldLighting;
+struct WorldShape;
+struct WorldView;
 
-// Draws a scene's frame in software: the world through the main camera (the ground, and each
-// object with a renderer as a simple shape of its kind), then every shown root canvas in
-// drawing order (the order HitTest searches). The picture is the size of `Screen`.
+// Draws a scene's frame in software: the world through the main camera (the sky and the ground,
+// and each object with a renderer as a simple shape of its kind, all lit by the scene's
+// brightest light), then every shown root canvas in drawing order (the order HitTest searches).
+// The picture is the size of `Screen`.
 class FramePainter {
 public:
     // The name to write over an object in the world, or none (the game says which objects are
@@ -47,8 +52,10 @@ private:
     // Shown root canvases, lowest sortingOrder first (equal orders in scene order).
     static std::vector<const Transform*> RootCanvases(const Scene& scene);
     void PaintWorld(const Scene& scene);
-    void PaintGround(const Camera& camera);
-    void PaintObjects(const Scene& scene, const Camera& camera);
+    void PaintGround(const WorldView& view, const Camera& camera, const WorldLighting& lighting);
+    // One shape (with its label); `scratch` holds its triangles.
+    void PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape,
+                    std::vector<SDL_Vertex>& scratch);
     void PaintCanvas(const Transform& canvas, const Selectable* pressed);
     void PaintElement(const Transform& t, const Rect& parentRect, const Selectable* pressed);
     void PaintWidgets(const GameObject& object, const Rect& rect, const Selectable* pressed);
