@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Rect.h"
 #include "engine/window/FrameTarget.h"
 #include "engine/window/TextCache.h"
 
 struct SDL_Rect;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -53,9 +53,8 @@ private:
     static std::vector<const Transform*> RootCanvases(const Scene& scene);
     void PaintWorld(const Scene& scene);
     void PaintGround(const WorldView& view, const Camera& camera, const WorldLighting& lighting);
-    // One shape (with its label); `scratch` holds its triangles.
-    void PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape,
-                    std::vector<SDL_Vertex>& scratch);
+    // One shape, with its label.
+    void PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape);
     void PaintCanvas(const Transform& canvas, const Selectable* pressed);
     void PaintElement(const Transform& t, const Rect& parentRect, const Selectable* pressed);
     void PaintWidgets(const GameObject& object, const Rect& rect, const Selectable* pressed);
@@ -64,6 +63,8 @@ private:
     void FillRect(const Rect& r, Color c);
     void OutlineRect(const Rect& r, Color c);
     void FillCircle(float cx, float cy, float radius, Color c);
+    // A convex polygon of up to 32 corners in SDL's pixels (y down), written straight into the picture.
+    void FillPolygon(const Vector2* points, int count, Color c);
     // Text lines within `r`: centred, or left-aligned with `padding`. Returns the right end of
     // the last line (for a caret).
     float DrawText(const std::string& text, int size, Color c, const Rect& r, bool centred, float padding = 0);
@@ -73,6 +74,8 @@ private:
     static int Pixel(float v);
     // The SDL clip rectangle (y down) of a screen rectangle.
     SDL_Rect ClipOf(const Rect& r, int grow = 0) const;
+    // Where drawing may go (the clip rectangle, or the whole picture), in SDL's pixels.
+    SDL_Rect Bounds() const;
 
     FrameTarget target_;
     TextCache texts_;

@@ -25,8 +25,6 @@ constexpr float kCell = 8.0f;
 constexpr int kCellsEachWay = 20;
 constexpr int kLabelSize = 13;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-SDL_Color ColorOf(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 Camera* MainCameraOf(const Scene& scene) {
     for (GameObject* object : scene.FindGameObjectsWithTag(kMainCameraTag)) {
@@ -44,29 +42,24 @@ Color Shaded(Color c, Vector3 normal) {
     return {c.r * s, c.g * s, c.b * s, c.a};
 }
 
-// Appends a convex camera-space polygon's visible part as a fan of triangles; `top` keeps the
-// highest picture row (the least y) it reaches.
-void AddPolygon(const WorldView& view, const Vector3* corners, int count, SDL_Color col, std::vector<SDL_Vertex>& out,
-                float& top) {
+// Hands the visible part of a convex camera-space polygon, projected, to `fill`.
+template <typename Fill>
+void Polygon(const WorldView& view, const Vector3* corners, int count, Color c, Fill& fill) {
     Vector2 p[WorldView::kMaxClipped];
     const int n = view.ClipAndProject(corners, count, p);
-    for (int k = 0; k < n; ++k) top = std::min(top, p[k].y);
-    for (int k = 1; k + 1 < n; ++k) {
-        out.push_back({{p[0].x, p[0].y}, col, {0, 0}});
-        out.push_back({{p[k].x, p[k].y}, col, {0, 0}});
-        out.push_back({{p[k + 1].x, p[k + 1].y}, col, {0, 0}});
-    }
+    if (n >= 3) fill(p, n, c);
 }
 
 // The rectangle centred at `centre` spanned by the half sides `u` and `v` (camera space).
-void AddRectangle(const WorldView& view, Vector3 centre, Vector3 u, Vector3 v, SDL_Color col,
-                  std::vector<SDL_Vertex>& out, float& top) {
+template <typename Fill>
+void Rectangle(const WorldView& view, Vector3 centre, Vector3 u, Vector3 v, Color c, Fill& fill) {
     const Vector3 corners[] = {centre - u - v, centre + u - v, centre + u + v, centre - u + v};
-    AddPolygon(view, corners, 4, col, out, top);
+    Polygon(view, corners, 4, c, fill);
 }
 
 // A box's faces that turn towards the camera (at most three, which never overlap).
-void AddBox(const WorldView& view, const Transform& t, Vector3 centre, Color c, std::vector<SDL_Vertex>& out, float& top) {
+template <typename Fill>
+void Box(const WorldView& view, const Transform& t, Vector3 centre, Color c, Fill& fill) {
     const Quaternion rotation = t.rotation();
     const Vector3 s = t.lossyScale();
     const Vector3 world[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
@@ -81,21 +74,21 @@ void AddBox(const WorldView& view, const Transform& t, Vector3 centre, Color c, 
             const Vector3 faceCentre = centre + reach[i] * side;
             // The eye is at the origin: a face turns towards it when it looks back along the line.
             if (Vector3::Dot(axis[i] * side, faceCentre) >= 0.0f) continue;
-            AddRectangle(view, faceCentre, reach[(i + 1) % 3], reach[(i + 2) % 3], ColorOf(Shaded(c, world[i] * side)), out,
-                         top);
+            Rectangle(view, faceCentre, reach[(i + 1) % 3], reach[(i + 2) % 3], Shaded(c, world[i] * side), fill);
         }
     }
 }
 
 // A plane, seen from either side, shaded by the side that faces the camera.
-void AddPlane(const WorldView& view, const Transform& t, Vector3 centre, Color c, std::vector<SDL_Vertex>& out, float& top) {
+template <typename Fill>
+void Plane(const WorldView& view, const Transform& t, Vector3 centre, Color c, Fill& fill) {
     const Quaternion rotation = t.rotation();
     const Vector3 s = t.lossyScale();
     Vector3 normal = rotation * Vector3::up();
     if (Vector3::Dot(view.LocalDirection(normal), centre) > 0.0f) normal = -normal;
     const Vector3 u = view.LocalDirection(rotation * Vector3::right()) * (std::fabs(s.x) * 0.5f);
     const Vector3 v = view.LocalDirection(rotation * Vector3::forward()) * (std::fabs(s.z) * 0.5f);
-    AddRectangle(view, centre, u, v, ColorOf(Shaded(c, normal)), out, top);
+    Rectangle(view, centre, u, v, Shaded(c, normal), fill);
 }
 
 }  // namespace
@@ -109,8 +102,7 @@ void FramePainter::PaintWorld(const Scene& scene) {
     SetColor(lighting.sky());
     SDL_RenderClear(target_.renderer());
     PaintGround(view, *camera, lighting);
-    std::vector<SDL_Vertex> scratch;
-    for (const WorldShape& shape : scan.shapes) PaintShape(view, lighting, shape, scratch);
+    for (const WorldShape& shape : scan.shapes) PaintShape(view, lighting, shape);
 }
 
 void FramePainter::PaintGround(const WorldView& view, const Camera& camera, const WorldLighting& lighting) {
@@ -139,10 +131,7 @@ void FramePainter::PaintGround(const WorldView& view, const Camera& camera, cons
         filled = true;
     }
     const float cx = std::floor(view.position.x / kCell) * kCell, cz = std::floor(view.position.z / kCell) * kCell;
-    const SDL_Color colA = ColorOf(groundA), colB = ColorOf(groundB);
-    std::vector<SDL_Vertex> v;
-    v.reserve(4 * kCellsEachWay * kCellsEachWay * 12);
-    float top = 0.0f;  // unused: the ground has no label
+    auto fill = [this](const Vector2* p, int n, Color c) { FillPolygon(p, n, c); };
     for (int i = -kCellsEachWay; i < kCellsEachWay; ++i) {
         for (int j = -kCellsEachWay; j < kCellsEachWay; ++j) {
             const bool light = ((i + j) & 1) != 0;
@@ -150,15 +139,12 @@ void FramePainter::PaintGround(const WorldView& view, const Camera& camera, cons
             const float x0 = cx + static_cast<float>(i) * kCell, z0 = cz + static_cast<float>(j) * kCell;
             const Vector3 quad[] = {view.Local({x0, 0, z0}), view.Local({x0 + kCell, 0, z0}),
                                     view.Local({x0 + kCell, 0, z0 + kCell}), view.Local({x0, 0, z0 + kCell})};
-            AddPolygon(view, quad, 4, light ? colA : colB, v, top);
+            Polygon(view, quad, 4, light ? groundA : groundB, fill);
         }
     }
-    SDL_SetRenderDrawBlendMode(target_.renderer(), SDL_BLENDMODE_NONE);
-    if (!v.empty()) SDL_RenderGeometry(target_.renderer(), nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void FramePainter::PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape,
-                              std::vector<SDL_Vertex>& scratch) {
+void FramePainter::PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape) {
     const Transform& t = *shape.object->transform();
     const Color c = lighting.Apply(shape.renderer->material.color);
     const float h = view.height;
@@ -167,14 +153,15 @@ void FramePainter::PaintShape(const WorldView& view, const WorldLighting& lighti
     switch (shape.renderer->kind) {
         case RendererKind::Box:
         case RendererKind::Plane: {
-            scratch.clear();
-            float highest = std::numeric_limits<float>::max();
-            if (shape.renderer->kind == RendererKind::Box) AddBox(view, t, shape.local, c, scratch, highest);
-            else AddPlane(view, t, shape.local, c, scratch, highest);
-            if (scratch.empty()) return;
-            SDL_SetRenderDrawBlendMode(target_.renderer(), Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(target_.renderer(), nullptr, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
-            if (!inFront) return;
+            float highest = std::numeric_limits<float>::max();  // the least SDL row reached
+            auto fill = [this, &highest](const Vector2* p, int n, Color face) {
+                for (int k = 0; k < n; ++k) highest = std::min(highest, p[k].y);
+                FillPolygon(p, n, face);
+            };
+            if (shape.renderer->kind == RendererKind::Box) Box(view, t, shape.local, c, fill);
+            else Plane(view, t, shape.local, c, fill);
+            // Labelled only when some of it shows and its centre lies ahead.
+            if (highest == std::numeric_limits<float>::max() || !inFront) return;
             ex = view.Project(shape.local).x;
             top = h - highest;
             break;

@@ -74,6 +74,28 @@ TEST_F(WorldPaintingTest, APlaneReachingBehindTheCameraIsClippedNotLost) {
     EXPECT_FALSE(IsRed(At(s, {0, 0, 13})));  // beyond its far edge
 }
 
+TEST_F(WorldPaintingTest, ASeeThroughPlaneMixesWithTheGroundBeneath) {
+    Shape(RendererKind::Plane, {0, 0, 10}, {64, 1, 64}, Color::white());
+    Shape(RendererKind::Plane, {0, 0.01f, 10}, {8, 1, 8}, {1, 0, 0, 0.5f});
+    const Rgb p = At(Paint(), {0, 0, 10});
+    EXPECT_EQ(p.r, 255);
+    EXPECT_NEAR(p.g, 128, 2);
+    EXPECT_NEAR(p.b, 128, 2);
+}
+
+TEST_F(WorldPaintingTest, SpheresAndCapsulesStayRound) {
+    Shape(RendererKind::Sphere, {-3, 2, 10}, {2, 2, 2}, Color::red());
+    Shape(RendererKind::Capsule, {3, 1, 10}, {1, 1, 1}, Color::red());
+    SurfacePtr s = Paint();
+    const Vector3 sphere = camera->WorldToScreenPoint({-3, 2, 10}), capsule = camera->WorldToScreenPoint({3, 1, 10});
+    const float radius = 0.5f * 720.0f / std::tan(30.0f * 3.14159265f / 180.0f) / sphere.z;  // one unit, in pixels
+    EXPECT_TRUE(IsRed(PixelAt(s.get(), static_cast<int>(sphere.x), static_cast<int>(sphere.y))));
+    EXPECT_TRUE(IsRed(PixelAt(s.get(), static_cast<int>(sphere.x + radius * 0.9f), static_cast<int>(sphere.y))));
+    // The corner of its square lies outside the circle.
+    EXPECT_FALSE(IsRed(PixelAt(s.get(), static_cast<int>(sphere.x + radius * 0.8f), static_cast<int>(sphere.y + radius * 0.8f))));
+    EXPECT_TRUE(IsRed(PixelAt(s.get(), static_cast<int>(capsule.x), static_cast<int>(capsule.y))));
+}
+
 TEST_F(WorldPaintingTest, ARoadStaysAboveTheGroundItLiesOn) {
     // The road's centre is farther than the ground's: far-to-near alone would bury it.
     const struct {
