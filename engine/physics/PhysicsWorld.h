@@ -33,6 +33,7 @@ public:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
     void PhysicsStep(Scene& scene, float dt) override;
+    void OnObjectsMoved(Scene& from, Scene& to) override;
 
     // Test hooks: a contact between two colliders without their shapes meeting. Enter sends
     // OnTriggerEnter at once (unless they already touch) and keeps the pair in contact, with a
