@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/ShapeRaycast.h"
 #include "engine/services/Log.h"
 
 #include <algorithm>
@@ -231,6 +232,17 @@ void PhysicsWorld::Send(Event event, Component* const* listeners, size_t count, 
             Log::Error("{}.{} failed", c->TypeName(), EventName(static_cast<int>(event)));
         }
     }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance) const {
+    std::optional<RaycastHit> nearest;
+    for (Collider* c : colliders_) {
+        if (!c || !c->inContactPass()) continue;
+        const std::optional<float> t = RaycastShape(ray, c->WorldShape());
+        if (!t || *t > maxDistance || (nearest && *t >= nearest->distance)) continue;
+        nearest = RaycastHit{c, ray.GetPoint(*t), *t};
+    }
+    return nearest;
 }
 
 bool PhysicsWorld::InjectContactEnter(Collider& a, Collider& b) {
