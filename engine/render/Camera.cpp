@@ -50,6 +50,7 @@ Camera* Camera::main() {
 
 Camera* Camera::MainOf(const Scene& scene) {
     for (GameObject* object : scene.FindGameObjectsWithTag(kMainCameraTag)) {
+        if (!object->activeInHierarchy()) continue;
         for (Camera* camera : object->GetComponents<Camera>())
             if (camera->enabled()) return camera;
     }

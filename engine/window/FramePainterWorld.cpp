@@ -26,15 +26,6 @@ constexpr int kCellsEachWay = 20;
 constexpr int kLabelSize = 13;
 
 
-Camera* MainCameraOf(const Scene& scene) {
-    for (GameObject* object : scene.FindGameObjectsWithTag(kMainCameraTag)) {
-        if (!object->activeInHierarchy()) continue;
-        for (Camera* camera : object->GetComponents<Camera>())
-            if (camera->enabled()) return camera;
-    }
-    return nullptr;
-}
-
 // How bright a face looks by the way it faces (a unit world direction): a top fully, the sides
 // less and unalike, so that the edges of a solid show, a bottom least.
 Color Shaded(Color c, Vector3 normal) {
@@ -94,7 +85,7 @@ void Plane(const WorldView& view, const Transform& t, Vector3 centre, Color c, F
 }  // namespace
 
 void FramePainter::PaintWorld(const Scene& scene) {
-    const Camera* camera = MainCameraOf(scene);
+    const Camera* camera = Camera::MainOf(scene);
     if (!camera) return;
     const WorldView view(*camera);
     const WorldScan scan = ScanWorld(scene, view);
