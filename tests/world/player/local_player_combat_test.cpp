@@ -139,6 +139,40 @@ TEST_F(PlayerCombatTest, ABlockedHitCostsThirtyEnergyAndOpensTheCounterOrIsIgnor
     }
 }
 
+TEST_F(PlayerCombatTest, TheCounterWindowKicksThenSparksOnceEachAndEndsTheStanceAfterTheFrame) {
+    Options& wolf = Creature("wolf", {2, 0, 0});
+    player().Block();
+    Script({0});  // the block clip
+    player().TakeDamage(10, wolf.gameObject());
+    ASSERT_FLOAT_EQ(player().defenderStanceTimer, 1.7f);
+    bool sparked = false;
+    for (int frame = 0; frame < 60 && player().defenderStanceTimer > 0; ++frame) {
+        Step(0.05f);
+        sparked = sparked || player().sparkBlock->activeSelf();
+    }
+    EXPECT_TRUE(sparked);
+    EXPECT_FALSE(player().sparkBlock->activeSelf());
+    EXPECT_EQ(Played(2), (std::vector<std::string>{"blockAudioList_0", "CounterAttackFootKickAudio"}));
+    EXPECT_FALSE(player().lockMove);
+    EXPECT_FALSE(player().defenderStance);
+    EXPECT_FALSE(animator().GetBool("block"));
+}
+
+TEST_F(PlayerCombatTest, AFailedBlowStopsTheAttackAndHoldsThePlayerForItsClock) {
+    player().atarget = true;
+    Script({1});
+    player().Attack();
+    player().BlockFail();
+    EXPECT_FALSE(player().lockAttack);
+    EXPECT_TRUE(player().lockMove);
+    EXPECT_TRUE(animator().GetBool("failblock"));
+    for (int frame = 0; frame < 30 && player().lockMove; ++frame) Step(0.05f);
+    EXPECT_FALSE(player().lockMove);
+    EXPECT_FLOAT_EQ(player().blockFailTimer, -1);
+    EXPECT_FALSE(animator().GetBool("failblock"));
+    EXPECT_FALSE(SwordColliderOn());
+}
+
 TEST_F(PlayerCombatTest, ArmourAbsorbsItsShareOfAHitUpToFiftyFivePercent) {
     struct Case {
         float armour, hpLeft;
@@ -321,6 +355,22 @@ TEST_F(CrossbowTest, NoBoltLeavesForATargetGoneBeforeTheRelease) {
     for (int frame = 0; frame < 60 && player().shootStance; ++frame) Step(0.02f);
     EXPECT_FALSE(player().shootStance);
     EXPECT_EQ(scene->Find("Bolt"), nullptr);
+}
+
+TEST_F(CrossbowTest, TheLastBoltStopsTheChosenCellsBlinking) {
+    Options& wolf = Creature("wolf", {5, 0, 0});
+    Aim(wolf);
+    auto* overlay = scene->CreateObject("overlay")->AddComponent<RepairSingleAnimation>();
+    overlay->frame = 2;
+    battle().selectedArrow.slot = overlay;
+    battle().selectedArrow.countArrow = 1;
+    live().inventorySupport[0]->count = 1;
+    Script({0});
+    player().AttackDistance();
+    EXPECT_TRUE(player().shootStance);
+    EXPECT_EQ(live().inventorySupport[0]->count, 0);
+    EXPECT_EQ(overlay->frame, 0);
+    EXPECT_FALSE(battle().selectedArrow.slot);
 }
 
 TEST_F(CrossbowTest, WithoutBoltsTheSelectionIsClearedAndNothingIsShot) {
