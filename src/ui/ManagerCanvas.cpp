@@ -35,7 +35,8 @@ void ManagerCanvas::Awake() {
     SessionScreens::instance = this;
     ChatBubbles::instance = this;
     HealthBars::instance = this;
-    CombatScreens::instance = this;
+    DeathScreen::instance = this;
+    QuickUseButtons::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

@@ -26,8 +26,9 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
-#include "world/player/CombatScreens.h"
+#include "world/player/DeathScreen.h"
 #include "world/player/HealthBars.h"
+#include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
 class SlotData;
@@ -35,11 +36,8 @@ class TextLifeTime;
 
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
-class ManagerCanvas : public engine::Component,
-                      public SessionScreens,
-                      public ChatBubbles,
-                      public HealthBars,
-                      public CombatScreens {
+class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
+                      public DeathScreen, public QuickUseButtons {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 

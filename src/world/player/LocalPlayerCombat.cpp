@@ -20,11 +20,12 @@
 #include "world/combat/CombatTexts.h"
 #include "world/combat/WeaponTrigger.h"
 #include "world/creatures/Options.h"
-#include "world/player/CombatScreens.h"
+#include "world/player/DeathScreen.h"
 #include "world/player/LocalPlayerData.h"
 #include "world/player/LocalPlayerMovement.h"
 #include "world/player/MarketBuffs.h"
 #include "world/player/PlayerSession.h"
+#include "world/player/QuickUseButtons.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ engine::Vector3 PositionOf(const std::vector<engine::Ref<engine::GameObject>>& p
 
 // Stops the blinking of every quick-use button.
 void StopConsumableOverlays() {
-    const CombatScreens* screens = CombatScreens::instance.get();
-    if (!screens) return;
-    for (const auto& button : screens->ConsumableButtons()) {
+    const QuickUseButtons* buttons = QuickUseButtons::instance.get();
+    if (!buttons) return;
+    for (const auto& button : buttons->ConsumableButtons()) {
         engine::GameObject* object = button.get();
         SlotData* cell = object ? object->GetComponent<SlotData>() : nullptr;
         if (RepairSingleAnimation* overlay = cell ? cell->chieldAnimation.get() : nullptr) overlay->DeactiveAnimation();
@@ -487,7 +488,7 @@ void LocalPlayerMovement::DamageReaction() {
 }
 
 void LocalPlayerMovement::Death(Options* options) {
-    if (CombatScreens* screens = CombatScreens::instance.get()) screens->ShowModuleRessurection();
+    if (DeathScreen* screen = DeathScreen::instance.get()) screen->ShowModuleRessurection();
     lockDeath = true;
     if (CustomComponents::Character* character = Played()) {
         const MarketBuffs* market = MarketBuffs::instance.get();

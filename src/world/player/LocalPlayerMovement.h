@@ -95,7 +95,7 @@ public:
     void Evade() override;
     void FleshDrop() override {}
     void TakeDamage(float dmg, engine::GameObject* who) override;
-    void Death(Options* options) override;
+    void Death(Options* options = nullptr) override;
 
     // The combat clocks, each run by the frame routines at its place in the frame.
     void BlockFailClock();  // while lockMove and blockFailTimer > 0
