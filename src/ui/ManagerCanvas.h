@@ -155,6 +155,11 @@ public:
 
     // The auction window and the death screen with its two resurrection buttons.
     engine::Ref<engine::GameObject> moduleAuction, moduleRessurection, buttonRessurectionFree, buttonRessurectionPaid;
+    // Stand-in until the death screen lands: shows the resurrection module.
+    void ShowModuleRessurection() override {
+        if (engine::GameObject* module = moduleRessurection.get()) module->SetActive(true);
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& ConsumableButtons() const override { return buttonsConsumableActive; }
     // Character creation.
     engine::Ref<engine::GameObject> moduleCreateCharacter;
     engine::Ref<engine::InputField> createCharacterInputName;
@@ -348,9 +353,4 @@ public:
     void RemoveChatBubble(const CustomComponents::Character& character) override;
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
-    // Stand-in until the death screen lands: shows the resurrection module.
-    void ShowModuleRessurection() override {
-        if (engine::GameObject* module = moduleRessurection.get()) module->SetActive(true);
-    }
-    const std::vector<engine::Ref<engine::GameObject>>& ConsumableButtons() const override { return buttonsConsumableActive; }
 };
