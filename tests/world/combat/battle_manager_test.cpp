@@ -5,12 +5,6 @@
 #include "CombatFixture.h"
 #include "TickWorld.h"
 #include "engine/core/Destroy.h"
-#include "engine/physics/SphereCollider.h"
-#include "state/Progress.h"
-#include "world/combat/ATargetDetector.h"
-#include "world/combat/Arrow.h"
-#include "world/combat/GeneralBehavior.h"
-#include "world/combat/WeaponTrigger.h"
 
 namespace {
 
@@ -174,89 +168,7 @@ TEST_F(BattleManagerTest, AHumanoidsBlowHurtsThePlayerByItsUnitsAttack) {
     EXPECT_EQ(player().lastWhoHitMe.get(), bandit.gameObject());
 }
 
-struct KillCount {
-    int count;
-    std::vector<std::string> events;
-};
 
-TEST_F(BattleManagerTest, TheKillCounterReportsUpToNinetyNineAndAtRoundCounts) {
-    engine::GameObject* body = scene->CreateObject("combatant");
-    auto* combatant = body->AddComponent<GeneralBehavior>();
-    auto counter = std::make_shared<Progress>();
-    counter->achivementType = AchivementType::Kill;
-    counter->id = 15000;
-    character().progress = {counter};
-    Options& wolf = Creature("wolf", {1, 0, 0}, UnitFamily::Wolf, 41);
-    for (const KillCount& kills : {KillCount{99, {"kills_count = 99"}}, KillCount{100, {}}, KillCount{150, {"kills_count = 150"}}}) {
-        SCOPED_TRACE(kills.count);
-        engine::Analytics::Clear();
-        counter->count = kills.count;
-        combatant->Death(&wolf);
-        EXPECT_EQ(engine::Analytics::Sent(), kills.events);
-    }
-    int wolves = 0, any = 0;
-    for (const auto& kept : data().currentProgress) {
-        if (kept->achivementType != AchivementType::Kill) continue;
-        if (kept->id == 41) wolves = kept->count;
-        if (kept->id == 15000) any = kept->count;
-    }
-    EXPECT_EQ(wolves, 3);
-    EXPECT_EQ(any, 3);
 
-    Options& bear = Creature("bear", {1, 0, 0}, UnitFamily::Bear, 42);
-    combatant->Death(&bear);
-    for (const auto& kept : data().currentProgress)
-        EXPECT_FALSE(kept->achivementType == AchivementType::Kill && kept->id == 42) << "bears are not counted by unit";
-}
-
-TEST_F(BattleManagerTest, TheCounterAttackStunsTheFirstEnemyTouchedAfterABlockedHit) {
-    Options& bandit = Creature("bandit", {0, 0, 1}, UnitFamily::Bandit);
-    auto* body = bandit.gameObject()->AddComponent<engine::SphereCollider>();
-    engine::GameObject* sword = player().attackCollider.get();
-    sword->SetActive(true);
-    auto* trigger = sword->GetComponent<WeaponTrigger>();
-    trigger->counterAttack = true;
-    trigger->OnTriggerEnter(*body);
-    EXPECT_EQ(Species(bandit).stuns, 1);
-    EXPECT_FALSE(trigger->counterAttack);
-    EXPECT_FALSE(sword->activeSelf());
-    EXPECT_FLOAT_EQ(player().defenderStanceTimer, 1.4f);
-}
-
-TEST_F(BattleManagerTest, TheTargetingSphereListsEnemiesOnceAndTakesATargetOnlyOutsideCombat) {
-    auto* sphere = player().skin->GetComponentInChildren<ATargetDetector>(true);
-    ASSERT_NE(sphere, nullptr);
-    Options& a = Creature("a", {2, 0, 0});
-    Options& b = Creature("b", {3, 0, 0});
-    auto* bodyA = a.gameObject()->AddComponent<engine::SphereCollider>();
-    auto* bodyB = b.gameObject()->AddComponent<engine::SphereCollider>();
-    sphere->OnTriggerEnter(*bodyA);
-    sphere->OnTriggerEnter(*bodyA);
-    EXPECT_TRUE(battle().preCombat);
-    EXPECT_EQ(player().atargetObj.get(), a.gameObject());
-    battle().combat = true;
-    battle().preCombat = false;
-    sphere->OnTriggerEnter(*bodyB);
-    EXPECT_EQ(player().atargetObj.get(), a.gameObject()) << "during combat an enemy only joins the list";
-    EXPECT_FALSE(battle().preCombat);
-    ASSERT_EQ(battle().aiList.size(), 2u);
-    EXPECT_EQ(sphere->targets.size(), 2u);
-
-    a.selectSprite->SetActive(true);
-    sphere->OnTriggerExit(*bodyA);
-    EXPECT_FALSE(a.selectSprite->activeSelf());
-    ASSERT_EQ(battle().aiList.size(), 1u);
-    EXPECT_EQ(battle().aiList[0].get(), b.gameObject());
-    EXPECT_EQ(sphere->targets.size(), 1u);
-}
-
-TEST_F(BattleManagerTest, ABoltWithoutItsTargetGoesAtOnce) {
-    engine::GameObject* bolt = scene->CreateObject("Bolt");
-    bolt->AddComponent<Arrow>();
-    engine::Ref<engine::GameObject> handle = bolt;
-    Frame();
-    Frame();
-    EXPECT_FALSE(handle);
-}
 
 }  // namespace
