@@ -9,6 +9,7 @@
 #include "economy/shop/ManagerMarket.h"
 #include "net/NetworkCommunication.h"
 #include "scene/SceneInterfacePlacement.h"
+#include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
@@ -63,6 +64,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data) {
     engine::AnimatorController controller;
     controller.name = "player";
     controller.parameters.push_back({std::string(WorldTexts::kMoveMultiplier), engine::AnimatorParameterType::Float, 1});
+    AddCombatParameters(controller);
     auto* animator = skin->AddComponent<engine::Animator>(std::move(controller));
     auto* player = local->AddComponent<LocalPlayerMovement>();
     player->ghost = ghost;
@@ -70,6 +72,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data) {
     player->animator = animator;
     player->flesh = look;
     data.playableCharacter = local;
+    BuildPlayerCombat(scene, *world, *player);
 }
 
 void BuildCameras(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& data) {

@@ -32,9 +32,11 @@ engine::Text* SlotLabel(engine::GameObject* button) {
 
 void ManagerCanvas::Awake() {
     instance = this;
+    QuickUseButtons::instance = this;
     SessionScreens::instance = this;
     ChatBubbles::instance = this;
     HealthBars::instance = this;
+    DeathScreen::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

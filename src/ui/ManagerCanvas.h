@@ -26,7 +26,9 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/player/DeathScreen.h"
 #include "world/player/HealthBars.h"
+#include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
 class SlotData;
@@ -34,7 +36,8 @@ class TextLifeTime;
 
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
-class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars {
+class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
+                      public DeathScreen, public QuickUseButtons {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -152,6 +155,11 @@ public:
 
     // The auction window and the death screen with its two resurrection buttons.
     engine::Ref<engine::GameObject> moduleAuction, moduleRessurection, buttonRessurectionFree, buttonRessurectionPaid;
+    // Stand-in until the death screen lands: shows the resurrection module.
+    void ShowModuleRessurection() override {
+        if (engine::GameObject* module = moduleRessurection.get()) module->SetActive(true);
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& ConsumableButtons() const override { return buttonsConsumableActive; }
     // Character creation.
     engine::Ref<engine::GameObject> moduleCreateCharacter;
     engine::Ref<engine::InputField> createCharacterInputName;
