@@ -15,6 +15,7 @@
 #include "scene/SceneSession.h"
 #include "scene/SceneSignIn.h"
 #include "scene/SceneTexts.h"
+#include "scene/SceneWorld.h"
 #include "shell/LocalizationData.h"
 #include "shell/ManagerSettings.h"
 #include "scene/ShellScene.h"
@@ -48,7 +49,7 @@ void Configure(ManagerData& data, const ContentPack& content) {
     if (!content.skins.empty()) data.createdCharacter->skin = content.skins.front();
 }
 
-void BuildWorld(engine::Scene& scene, ManagerData& data) {
+void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& content) {
     engine::GameObject* world = scene.CreateObject(std::string(SceneTexts::kWorld));
     engine::GameObject* start = scene.CreateObject("startPoint", world->transform());
     data.startPoint = start;
@@ -70,6 +71,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data) {
     player->animator = animator;
     player->flesh = look;
     data.playableCharacter = local;
+    BuildWorldContent(scene, *world, data, content, *player);
 }
 
 void BuildCameras(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& data) {
@@ -107,7 +109,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildInterface(scene, *ui, *canvas, *data);
     BuildGameHud(scene, *canvas, *live, content);
     BuildCameras(scene, *canvas, *data);
-    BuildWorld(scene, *data);
+    BuildWorld(scene, *data, content);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);
