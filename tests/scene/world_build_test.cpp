@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "GameSceneFixture.h"
+#include "economy/npc/QuestManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
@@ -194,6 +195,9 @@ TEST_F(WorldBuildTest, SpawnPointsRocksResurrectionPointsAndNpcsAreRegistered) {
         EXPECT_NE(model->GetComponent<engine::Renderer>(), nullptr) << npc;
     }
     EXPECT_EQ(Object("World/NPC/Quest giver")->transform()->position(), engine::Vector3(14, 0, -4));
+    ASSERT_EQ(data().allQuestManagers.size(), 1u);
+    EXPECT_EQ(data().allQuestManagers[0]->gameObject(), Object("World/NPC/Quest giver"));
+    EXPECT_EQ(data().allQuestManagers[0]->questList.size(), DefaultContent().allQuests.size());
 }
 
 TEST_F(WorldBuildTest, TheNavmeshLeadsFromTheStartPointEastAlongTheRoad) {
