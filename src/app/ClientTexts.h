@@ -10,6 +10,10 @@ inline constexpr const char* kNotAnInputField = "no input field at ";
 inline constexpr const char* kNoWidget = "no text widget at ";
 inline constexpr const char* kNotClickable = "hidden or not interactable: ";
 inline constexpr const char* kNotEditable = "hidden or not editable: ";
+// A tap on a world object that the window's pointer could not press either.
+inline constexpr const char* kNotInView = "not in the main camera's view: ";
+inline constexpr const char* kCoveredByScreens = "covered by the screens: ";
+inline constexpr const char* kHiddenBehind = "hidden behind another object: ";
 // The range a command that runs frames accepts (closed by ")").
 inline constexpr const char* kSecondsRange = " (seconds from 0 to ";
 inline constexpr const char* kFramesRange = " (a whole number from 0 to ";
