@@ -31,9 +31,9 @@ namespace {
 using T = WorldSceneTexts;
 using World = std::shared_ptr<const WorldDescription>;
 
-// How ground and roads are drawn. Until the window draws a flat kind they are thin boxes lowered so
-// that their top is the authored height; RendererKind::Plane goes here once it does.
-constexpr engine::RendererKind kFlatKind = engine::RendererKind::Box;
+// How ground and roads are drawn: flat at the authored height. With RendererKind::Box here they would
+// be thin boxes, lowered so that their top stays at that height.
+constexpr engine::RendererKind kFlatKind = engine::RendererKind::Plane;
 constexpr bool kFlatAsBox = kFlatKind == engine::RendererKind::Box;
 
 // Height of a tile's trigger volume, centred on its ground.

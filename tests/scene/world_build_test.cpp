@@ -111,6 +111,8 @@ TEST_F(WorldBuildTest, TheProbeLoadsTheTilesAroundTheStartPointAndFurtherEast) {
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->tag, "InteractiveGround");
     ASSERT_NE(ground->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(ground->GetComponent<engine::Renderer>()->kind, engine::RendererKind::Plane);
+    EXPECT_EQ(ground->transform()->position().y, 0) << "flat on the tile's ground";
     EXPECT_EQ(ground->transform()->parent()->parent()->gameObject()->name, "map_06");
     EXPECT_NE(Find(kMap + "map_06/props/roads/road"), nullptr);
     EXPECT_NE(Find(kMap + "map_06/props/buildings/house_roof"), nullptr);
