@@ -216,7 +216,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                  if (cond == "hidden") return !g || !g->activeInHierarchy();
                  if (!g) return false;
                  if (cond == "near")
-                     return engine::Vector3::Distance(WorldPositionOf(*g), point) <= static_cast<float>(distance);
+                     return static_cast<double>(engine::Vector3::Distance(WorldPositionOf(*g), point)) <= distance;
                  auto w = DescribeWidgets(*g);
                  return w.text && *w.text == text;
              };
