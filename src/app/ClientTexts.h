@@ -21,4 +21,12 @@ inline constexpr const char* kScreenshotUsage = "screenshot FILE";
 // Said once on standard error when a window was asked for but none could open.
 inline constexpr const char* kNoWindow = "no window (";
 inline constexpr const char* kRunningHeadless = "): running headless";
+// Walking an object over the navmesh, and waiting for it.
+inline constexpr const char* kGotoUsage = "goto PATH X Y Z";
+inline constexpr const char* kUntilUsage = "until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE [SECONDS]";
+inline constexpr const char* kNoAgent = "no navigation agent at ";
+inline constexpr const char* kAgentDisabled = "navigation agent disabled at ";
+inline constexpr const char* kNoNavMesh = "no navmesh in the scene";
+inline constexpr const char* kOffNavMesh = "off the navmesh: ";
+inline constexpr const char* kNoPath = "no path to ";
 }  // namespace client_texts
