@@ -35,6 +35,7 @@ void ManagerCanvas::Awake() {
     SessionScreens::instance = this;
     ChatBubbles::instance = this;
     HealthBars::instance = this;
+    GatheringBar::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

@@ -26,6 +26,7 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
 
 class InteractiveBar;
@@ -34,7 +35,8 @@ class TextLifeTime;
 
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
-class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars {
+class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
+                      public GatheringBar {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -345,4 +347,5 @@ public:
     void RemoveChatBubble(const CustomComponents::Character& character) override;
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
+    InteractiveBar* ResourceBar() const override;
 };

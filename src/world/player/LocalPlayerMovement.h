@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -10,35 +11,96 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Light.h"
+#include "engine/ui/RectTransform.h"
 #include "state/Character.h"
 #include "world/appearance/FleshDrop.h"
+#include "world/combat/GeneralBehavior.h"
 
 // The local player's controller: the invisible proxy `ghost` holds the authoritative position, `skin`
-// is the visible model.
-class LocalPlayerMovement : public engine::Component {
+// is the visible model. Each frame the stick sets the goal `moveTo`, the ghost moves 15 % of the way
+// to it and, after the frame, the model 20 % of the way to the ghost.
+class LocalPlayerMovement : public GeneralBehavior {
 public:
     static inline engine::Ref<LocalPlayerMovement> instance;
 
     engine::Ref<engine::Animator> animator;  // the model's animator; configured with the scene
+    float horizontalMove = 0, verticalMove = 0;  // the stick's axes read this frame
 
     engine::Ref<engine::GameObject> ghost;  // configured with the scene
     // The ghost's local position as last copied; the state report sends it as the position.
     engine::Vector3 ghostSync;
     engine::Ref<engine::GameObject> skin;  // configured with the scene
     std::shared_ptr<CustomComponents::Character> character;  // set at world entry
-    engine::Ref<FleshDrop> flesh;  // the model's appearance; configured with the scene
-    engine::Ref<engine::Light> petButterflyLight;  // switched by the day and night; configured
+    engine::Ref<::FleshDrop> flesh;  // the model's appearance; configured with the scene
+    bool atarget = false;  // the combat stance
+    bool preTarget = false;  // the target detector holds enemies
+    // Movement input is ignored: a sword draw or sheathe, the block, the crossbow, a failed blow or
+    // a hit reaction runs.
+    bool lockMove = false;
     bool lockDeath = false;
+    float statMoveSpeed = 40;  // base movement speed; configured with the scene
+    engine::Ref<engine::GameObject> MySword;  // the sword in the hand
+    engine::Ref<engine::GameObject> nojni;  // the sheathed sword
+    // The last movement direction taken while not rolling: the free-mode facing, the roll's way.
+    engine::Vector3 saveDirection;
     float moveMultiplier = 1;
+    engine::Vector3 direction;  // this frame's movement direction
+    // The current target: a creature's object that carries its Options.
+    engine::Ref<engine::GameObject> atargetObj;
+    // The ghost's goal (local position); the zero vector means that no goal is set.
+    engine::Vector3 moveTo;
+    float smoothingSpeed = 0;  // the last walking blend; decays while the stick is centred
     // The activity the state report sends: "base_move", "takeloot" or "takeresource".
     std::optional<std::string> status;
     float dataSendRate = 0.3f;  // seconds until the next state report
+    engine::Vector3 eulers;  // the model's local Euler angles, read each frame
+    bool swordOn = false, swordOff = false;  // guard the draw and sheathe sounds
+    engine::Ref<engine::RectTransform> minimapPlayer;  // the player's marker on the minimap
+    engine::Ref<engine::RectTransform> minimap;  // the minimap's map image
+    float minimapScaleX = 1, minimapScaleY = 1;  // scale of the marker's position
     engine::Ref<engine::GameObject> petButterfly;  // the pet companion, shown at world entry
+    engine::Ref<engine::Light> petButterflyLight;  // switched by the day and night; configured
+    // P gives health and energy: only with the client's developer option, as the report would carry
+    // the gain to the server.
+    bool developerKeys = false;
+
+    // ---- Combat: the combat actions own these and fill the bodies; the frame reads and runs them.
+    bool lockAttack = false;  // a melee attack timeline runs
+    bool lockDamage = false;  // the hit reaction runs
+    bool lockRoll = false;  // the evade roll runs
+    float attackCooldown = 0;  // counts down each frame while above 0
+    float blockFailTimer = 0;  // the failed-blow clock
+    bool defenderStance = false;  // the block stance is up
+    float defenderStanceTimer = 0;  // the block and counter stance clock
+    engine::Ref<engine::GameObject> sparkBlock;  // shown while a block is hit
+    bool audioKick = false, audioBlock = false;  // one counter kick and one block sound per block
+    void Attack() override {}
+    void AttackSlow() override {}
+    void Parry() override {}
+    void Block() override {}
+    void BlockFail() override {}
+    void Evade() override {}
+    void FleshDrop() override {}
+    void BlockFailClock() {}  // while lockMove and blockFailTimer > 0
+    void ShootStanceClock() {}  // the crossbow stance clock and its cool-down, each frame
+    void RollClock() {}  // while lockRoll, after the roll's movement
+    void AttackTimeline() {}  // while lockAttack and blockFailTimer <= 0
+    void HitReactionClock() {}  // while lockDamage
+    void ClearBattleCombat() {}  // BattleManager.combat = false: the player left the combat stance
+    // ---- End of combat.
 
     void Awake() override;
-    // While a character is in the world and alive: the state report every 0.2 s (the first 0.3 s
-    // after entry).
+    // While a character is in the world and alive: the developer keys, TickUpdate, TickUpdate2, the
+    // state report every 0.2 s (the first 0.3 s after entry) and the attack cool-down.
     void Update() override;
+    // Unless dead: the model follows the ghost, a dead target is dropped, the sword draw or sheathe
+    // runs on the animator's recorder clock, then the block clock.
+    void LateUpdate() override;
+
+    // Input and the goal: the stick's direction, free movement or the combat stance.
+    void TickUpdate();
+    // Facing, the roll, the combat timelines and the ghost's step toward its goal.
+    void TickUpdate2();
 
     // Reports the character to the server ("setUserData", only when connected and not a guest) and
     // rewrites the whole local save, then saves the preferences.
@@ -46,4 +108,21 @@ public:
     // Once a game second: the body texture named by the character's `skin` (when the game knows it)
     // re-applied to the model.
     void RefreshSkins();
+
+private:
+    // The model's parameters; without an animator nothing is set and every bool reads false.
+    void SetBool(std::string_view name, bool value) const;
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value) const;
+    void RestartStanceClock() const;
+
+    void DeveloperKeys();
+    void MoveMinimap();
+    void FreeMovement(float dt);
+    void CombatStance(float dt);
+    // "base_speed" and the blend from the stick; true while the stick is off centre.
+    bool WalkBlend();
+    void StepGoal(engine::Vector3 way, float divisor, float dt);
+    void StanceChange();
+    void BlockStanceClock(float dt);
 };

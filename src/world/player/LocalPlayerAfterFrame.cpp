@@ -1,0 +1,132 @@
+// After every frame: the model follows the ghost, the sword is drawn or sheathed on the animator's
+// recorder clock, and the block and counter stance runs its clock.
+
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/time/Time.h"
+#include "shell/ManagerSound.h"
+#include "shell/SoundChannel.h"
+#include "world/player/LocalPlayerMovement.h"
+#include "world/player/PlayerTexts.h"
+
+namespace {
+
+// Per frame, not per second: the pace follows the frame rate.
+constexpr float kModelStep = 0.2f;
+
+// The draw: the sword in the hand, its sound, the end; seconds since the stance changed.
+constexpr float kDrawShowsSword = 0.2f;
+constexpr float kDrawSound = 0.35f;
+constexpr float kDrawEnd = 0.6f;
+// The sheathe: its sound, then the sword stowed at the end.
+constexpr float kSheatheSound = 0.5f;
+constexpr float kSheatheEnd = 0.9f;
+
+// The block stance clock counts down: the counter kick sounds in [0.5, 0.7), the blocked hit shows
+// its sparks in [0.7, 1.2).
+constexpr float kKickFrom = 0.5f;
+constexpr float kBlockedFrom = 0.7f;
+constexpr float kBlockedUntil = 1.2f;
+constexpr float kBlockedState = 1;
+
+using T = PlayerTexts;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+void PlayOnWeaponChannel(const ManagerSound::Clip& clip) {
+    if (ManagerSound* sound = ManagerSound::instance.get()) sound->PlayEffect(clip, SoundChannel::kPlayerWeapon);
+}
+
+}  // namespace
+
+void LocalPlayerMovement::LateUpdate() {
+    if (lockDeath) return;
+    engine::GameObject* model = skin.get();
+    const engine::GameObject* proxy = ghost.get();
+    if (model && proxy) {
+        engine::Transform* s = model->transform();
+        s->SetLocalPosition(engine::Vector3::Lerp(s->localPosition(), proxy->transform()->localPosition(), kModelStep));
+    }
+    if (const engine::GameObject* target = atargetObj.get(); target && target->CompareTag(T::kTagDeadEnemy))
+        atargetObj = nullptr;
+    StanceChange();
+    BlockStanceClock(engine::Time::deltaTime());
+}
+
+void LocalPlayerMovement::StanceChange() {
+    engine::Animator* a = animator.get();
+    if (!a) return;
+    const float t = a->recorderStopTime();
+    if (a->GetBool(T::kInAim)) {
+        if (t > kDrawEnd) {
+            lockMove = false;
+            a->SetRecorderStopTime(0);
+            a->StopRecording();
+            a->SetBool(T::kInAim, false);
+            a->SetBool(T::kAttackLeft, false);
+            a->SetBool(T::kAttackRight, true);
+            a->SetBool(T::kEndAttack, true);
+            swordOn = false;
+        } else if (t > kDrawSound) {
+            if (!swordOn) {
+                swordOn = true;
+                if (const ManagerSound* sound = ManagerSound::instance.get()) PlayOnWeaponChannel(sound->swordOnAudio);
+            }
+        } else if (t > kDrawShowsSword) {
+            SetShown(MySword, true);
+            SetShown(nojni, false);
+        }
+    } else if (a->GetBool(T::kOutAim)) {
+        if (t > kSheatheEnd) {
+            SetShown(MySword, false);
+            SetShown(nojni, true);
+            lockMove = false;
+            a->SetRecorderStopTime(0);
+            a->StopRecording();
+            a->SetBool(T::kOutAim, false);
+            a->SetBool(T::kAttackLeft, false);
+            a->SetBool(T::kAttackRight, false);
+            swordOff = false;
+        } else if (t > kSheatheSound) {
+            if (!swordOff) {
+                swordOff = true;
+                if (const ManagerSound* sound = ManagerSound::instance.get()) PlayOnWeaponChannel(sound->swordOffAudio);
+            }
+        }
+    }
+}
+
+void LocalPlayerMovement::BlockStanceClock(float dt) {
+    if (defenderStanceTimer <= 0) return;
+    defenderStanceTimer -= dt;
+    const float t = defenderStanceTimer;
+    if (t <= 0) {
+        lockMove = false;
+        defenderStance = false;
+        SetBool(T::kBlock, false);
+        SetShown(sparkBlock, false);
+        audioKick = false;
+        audioBlock = false;
+        defenderStanceTimer = 0;
+    } else if (t >= kKickFrom && t < kBlockedFrom) {
+        if (!audioKick) {
+            audioKick = true;
+            if (const ManagerSound* sound = ManagerSound::instance.get())
+                PlayOnWeaponChannel(sound->CounterAttackFootKickAudio);
+        }
+    } else if (t >= kBlockedFrom && t < kBlockedUntil) {
+        if (!audioBlock) {
+            audioBlock = true;
+            const ManagerSound* sound = ManagerSound::instance.get();
+            // An empty list has nothing to play and draws nothing.
+            if (sound && !sound->blockAudioList.empty())
+                PlayOnWeaponChannel(sound->blockAudioList[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int>(sound->blockAudioList.size())))]);
+        }
+        SetFloat(T::kOtherStateNum, kBlockedState);
+        SetShown(sparkBlock, true);
+        if (engine::Animator* a = animator.get()) a->Play(T::kOtherState);
+    }
+}
