@@ -106,3 +106,12 @@ TEST_F(LocalPlayer, TheAttackCooldownRunsDownWithTheFrames) {
     PlayerPhases::Frame(kStep);
     EXPECT_FLOAT_EQ(player().attackCooldown, -0.025f) << "it stops once it is over";
 }
+
+TEST_F(LocalPlayer, RefreshSkinsTakesTheNamedBodyTextureAndKeepsItsOwnForAnUnknownName) {
+    character().skin = "texture_skin_03";
+    player().RefreshSkins();
+    EXPECT_EQ(player().flesh->textureBody, "texture_skin_03");
+    character().skin = "texture_skin_99";
+    player().RefreshSkins();
+    EXPECT_EQ(player().flesh->textureBody, "texture_skin_03");
+}
