@@ -61,6 +61,36 @@ void AnswerSignInAndCreation(ScriptedServer& auth, ScriptedServer& game) {
                                  {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
 }
 
+// A first start through the language, the terms and the server list to a sign-in that creates "Hero1"
+// (answered as AnswerSignInAndCreation does) and takes it into the world.
+std::vector<std::string> EnterTheWorldAsANewCharacter() {
+    return {"until moduleSystemLanguage shown 5",
+            "tap buttonLanguageEn",
+            "tap buttonContinue",
+            "until moduleSystemLicenseAgreement shown 2",
+            "tap buttonAccept",
+            "until panelSelectServer shown 2",
+            "until button_server_data shown 10",
+            "tap button_server_data",
+            "until panelAuthorization shown 2",
+            "type menuInputLogin walker1",
+            "type menuInputPassword secret1",
+            "tap buttonSignIn",
+            "until moduleCreateCharacter shown 10",
+            "wait 1",
+            "type createCharacterInputName Hero1",
+            "tap buttonCreate",
+            "until " + kSlot0 + " text=Hero1 10",
+            "wait 0.2",
+            "tap startButton",
+            "until moduleLoadWorld hidden 5"};
+}
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& next) {
+    first.insert(first.end(), next.begin(), next.end());
+    return first;
+}
+
 std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
 
 // A port on which nothing listens: the client stays offline.
@@ -265,29 +295,7 @@ TEST_F(Journeys, StartTakesANewCharacterIntoTheWorldAndTheServerHearsItsReports)
     args.insert(args.end(), {"--clock", "2026-01-02T03:04:05Z"});
 
     const Journey j = Journey::Run(args,
-                                   {"until moduleSystemLanguage shown 5",
-                                    "tap buttonLanguageEn",
-                                    "tap buttonContinue",
-                                    "until moduleSystemLicenseAgreement shown 2",
-                                    "tap buttonAccept",
-                                    "until panelSelectServer shown 2",
-                                    "until button_server_data shown 10",
-                                    "tap button_server_data",
-                                    "until panelAuthorization shown 2",
-                                    "type menuInputLogin walker1",
-                                    "type menuInputPassword secret1",
-                                    "tap buttonSignIn",
-                                    "until moduleCreateCharacter shown 10",
-                                    "wait 1",
-                                    "type createCharacterInputName Hero1",
-                                    "tap buttonCreate",
-                                    "until " + kSlot0 + " text=Hero1 10",
-                                    "wait 0.2",
-                                    "tap startButton",
-                                    "until moduleLoadWorld hidden 5",
-                                    "wait 3",
-                                    "shown canvasGame",
-                                    "shown moduleMenuAccount"},
+                                   Then(EnterTheWorldAsANewCharacter(), {"wait 3", "shown canvasGame", "shown moduleMenuAccount"}),
                                    dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_TRUE(j.AnswerTo("shown canvasGame")["shown"].get<bool>());
@@ -361,32 +369,8 @@ TEST_F(Journeys, TheStickWalksThePlayerAndTheReportsCarryTheWalk) {
     auto game = ScriptedServer::Node();
     AnswerSignInAndCreation(*auth, *game);
     const Journey j = Journey::Run(Args(Address(*auth), true),
-                                   {"until moduleSystemLanguage shown 5",
-                                    "tap buttonLanguageEn",
-                                    "tap buttonContinue",
-                                    "until moduleSystemLicenseAgreement shown 2",
-                                    "tap buttonAccept",
-                                    "until panelSelectServer shown 2",
-                                    "until button_server_data shown 10",
-                                    "tap button_server_data",
-                                    "until panelAuthorization shown 2",
-                                    "type menuInputLogin walker1",
-                                    "type menuInputPassword secret1",
-                                    "tap buttonSignIn",
-                                    "until moduleCreateCharacter shown 10",
-                                    "wait 1",
-                                    "type createCharacterInputName Hero1",
-                                    "tap buttonCreate",
-                                    "until " + kSlot0 + " text=Hero1 10",
-                                    "wait 0.2",
-                                    "tap startButton",
-                                    "until moduleLoadWorld hidden 5",
-                                    // Two game seconds give the character its move multiplier.
-                                    "wait 3",
-                                    "stick 1 0",
-                                    "wait 2",
-                                    "stick 0 0",
-                                    "wait 1"},
+                                   // Two game seconds give the character its move multiplier.
+                                   Then(EnterTheWorldAsANewCharacter(), {"wait 3", "stick 1 0", "wait 2", "stick 0 0", "wait 1"}),
                                    dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
 

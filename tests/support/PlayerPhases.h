@@ -10,6 +10,14 @@
 #include "engine/time/Time.h"
 #include "world/player/LocalPlayerMovement.h"
 
+// Each coordinate within `eps`; `note` says what is checked.
+inline void ExpectAt(engine::Vector3 actual, engine::Vector3 expected, const char* note = "", float eps = 1e-5f) {
+    SCOPED_TRACE(note);
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+    EXPECT_NEAR(actual.z, expected.z, eps);
+}
+
 // The local player's frame and after-frame as separate phases, so that a test sees the state between
 // them: `Frame` starts a frame of `dt` and runs the controller's per-frame routine alone, `AfterFrame`
 // its after-frame routine. Nothing else of the scene runs.

@@ -11,18 +11,10 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectAt(Vector3 actual, Vector3 expected, const char* note = "") {
-    SCOPED_TRACE(note);
-    const float eps = 1e-5f;
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
 // A camera following a player at (10, 0, 20) from (0, 10, -10), or from (0, 4, -4) in a hit shake.
-class CameraTest : public ::testing::Test {
+class FollowCamera : public ::testing::Test {
 protected:
-    CameraTest() {
+    FollowCamera() {
         engine::Time::Reset();
         player = scene.CreateObject("player");
         player->transform()->SetPosition({10, 0, 20});
@@ -38,7 +30,7 @@ protected:
         follow->playerVisor = visor;
         follow->playerVisorAttack = closer;
     }
-    ~CameraTest() override { engine::Time::Reset(); }
+    ~FollowCamera() override { engine::Time::Reset(); }
 
     Vector3 At() const { return follow->transform()->position(); }
 
@@ -49,7 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CameraTest, EachFrameTheCameraTakesAFifthOfTheWayToThePlayerPlusItsOffset) {
+TEST_F(FollowCamera, EachFrameTheCameraTakesAFifthOfTheWayToThePlayerPlusItsOffset) {
     EXPECT_EQ(LocalPlayerCamera::instance.get(), follow);
     scene.RunFrame(0.1f);
     ExpectAt(At(), {2, 2, 2});  // (10, 10, 10) is the goal
@@ -62,7 +54,7 @@ TEST_F(CameraTest, EachFrameTheCameraTakesAFifthOfTheWayToThePlayerPlusItsOffset
     EXPECT_NEAR(turned.y, 0, 1e-3);
 }
 
-TEST_F(CameraTest, AHitShakeTakesATenthOfTheWayToTheCloserOffsetUntilItRunsOut) {
+TEST_F(FollowCamera, AHitShakeTakesATenthOfTheWayToTheCloserOffsetUntilItRunsOut) {
     for (int i = 0; i < 200; ++i) scene.RunFrame(0.1f);
     follow->attackDrizz = 0.3f;
     scene.RunFrame(0.15f);
@@ -76,7 +68,7 @@ TEST_F(CameraTest, AHitShakeTakesATenthOfTheWayToTheCloserOffsetUntilItRunsOut) 
     ExpectAt(At(), {10, 9.088f, 10.912f});
 }
 
-TEST_F(CameraTest, WithoutAPlayerOrACameraNothingMoves) {
+TEST_F(FollowCamera, WithoutAPlayerOrACameraNothingMoves) {
     follow->player = nullptr;
     scene.RunFrame(0.1f);
     ExpectAt(At(), {0, 0, 0});

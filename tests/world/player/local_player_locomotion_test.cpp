@@ -4,18 +4,6 @@
 
 using engine::Vector3;
 
-namespace {
-
-void ExpectAt(Vector3 actual, Vector3 expected, const char* note = "") {
-    SCOPED_TRACE(note);
-    const float eps = 1e-6f;
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
-}  // namespace
-
 class Locomotion : public PlayerTest {};
 
 TEST_F(Locomotion, OneFrameOfTheStickPushedRightSetsTheGoalMovesTheGhostThenTheModel) {
