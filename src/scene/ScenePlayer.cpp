@@ -26,9 +26,10 @@ constexpr engine::Vector3 kCameraOffset{0, 7, -7};
 constexpr engine::Vector3 kCameraShakeOffset{0, 5, -5};
 constexpr float kCameraPitch = 45;
 
-// The minimap: a frame in the top-left corner, the map image sliding in it by 6 pixels a unit, and
-// the marker on the map moving the other way as far, so that it stays at the frame's centre.
-constexpr ui_builder::UiBox kMinimapFrame{20, 480, 160, 160};
+// The minimap: a frame below the bars in the top-left corner, the map image sliding in it by 6
+// pixels a unit, and the marker on the map moving the other way as far, so that it stays at the
+// frame's centre.
+constexpr ui_builder::UiBox kMinimapFrame{20, 430, 160, 160};
 constexpr ui_builder::UiBox kMinimapMap{0, 0, 160, 160};
 constexpr ui_builder::UiBox kMinimapMarker{72, 72, 16, 16};
 constexpr float kMinimapMarkerScale = 6;
