@@ -97,10 +97,11 @@ void BuildPlayerParts(engine::Scene& scene, LocalPlayerMovement& player, Manager
     }
     if (engine::GameObject* ghost = player.ghost.get()) ghost->AddComponent<engine::NavMeshAgent>();
     if (engine::GameObject* model = player.skin.get()) {
-        // Sheathed at first: the player enters the world in free movement.
-        player.MySword = Part(scene, model, "MySword", false);
-        player.nojni = Part(scene, model, "nojni", true);
-        player.sparkBlock = Part(scene, model, "sparkBlock", false);
+        // Sheathed at first: the player enters the world in free movement. The sword and the sparks
+        // are made here only where the combat parts have not made them.
+        if (!player.MySword) player.MySword = Part(scene, model, "MySword", false);
+        if (!player.nojni) player.nojni = Part(scene, model, "nojni", true);
+        if (!player.sparkBlock) player.sparkBlock = Part(scene, model, "sparkBlock", false);
     }
     BuildMinimap(scene, player, canvas);
     BuildCamera(scene, player, canvas);

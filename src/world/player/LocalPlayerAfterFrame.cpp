@@ -52,7 +52,7 @@ void LocalPlayerMovement::LateUpdate() {
     if (const engine::GameObject* target = atargetObj.get(); target && target->CompareTag(T::kTagDeadEnemy))
         atargetObj = nullptr;
     StanceChange();
-    BlockStanceClock(engine::Time::deltaTime());
+    BlockStanceClock();
 }
 
 void LocalPlayerMovement::StanceChange() {
@@ -98,9 +98,9 @@ void LocalPlayerMovement::StanceChange() {
     }
 }
 
-void LocalPlayerMovement::BlockStanceClock(float dt) {
+void LocalPlayerMovement::BlockStanceClock() {
     if (defenderStanceTimer <= 0) return;
-    defenderStanceTimer -= dt;
+    defenderStanceTimer -= engine::Time::deltaTime();
     const float t = defenderStanceTimer;
     if (t <= 0) {
         lockMove = false;

@@ -185,7 +185,7 @@ void LocalPlayerMovement::TickUpdate2() {
         RollClock();
     }
     if (blockFailTimer <= 0 && lockAttack) AttackTimeline();
-    if (lockDamage) HitReactionClock();
+    if (lockDamage) DamageReaction();
 
     if (!lockAttack && !lockDamage && !lockDeath) {
         if (engine::GameObject* proxy = ghost.get()) {

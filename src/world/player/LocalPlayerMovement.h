@@ -85,7 +85,8 @@ public:
     void ShootStanceClock() {}  // the crossbow stance clock and its cool-down, each frame
     void RollClock() {}  // while lockRoll, after the roll's movement
     void AttackTimeline() {}  // while lockAttack and blockFailTimer <= 0
-    void HitReactionClock() {}  // while lockDamage
+    void DamageReaction() {}  // while lockDamage
+    void BlockStanceClock();  // after the frame, while defenderStanceTimer > 0 (LocalPlayerAfterFrame.cpp)
     void ClearBattleCombat() {}  // BattleManager.combat = false: the player left the combat stance
     // ---- End of combat.
 
@@ -124,5 +125,4 @@ private:
     bool WalkBlend();
     void StepGoal(engine::Vector3 way, float divisor, float dt);
     void StanceChange();
-    void BlockStanceClock(float dt);
 };
