@@ -115,3 +115,46 @@ TEST_F(LocalPlayer, RefreshSkinsTakesTheNamedBodyTextureAndKeepsItsOwnForAnUnkno
     player().RefreshSkins();
     EXPECT_EQ(player().flesh->textureBody, "texture_skin_03");
 }
+
+namespace {
+
+// The controller with its combat actions recorded instead of run.
+class ActionProbe : public LocalPlayerMovement {
+public:
+    std::string calls;
+    void Attack() override { calls += "G"; }
+    void AttackSlow() override { calls += "F"; }
+    void Block() override { calls += "V"; }
+    void Evade() override { calls += "E"; }
+};
+
+}  // namespace
+
+TEST_F(LocalPlayer, TheCombatKeysActOnlyInTheCombatStanceOutsideARollAndAMeleeAttack) {
+    // The probe wakes as the controller of the world.
+    auto* probe = scene->CreateObject("probe")->AddComponent<ActionProbe>();
+    ASSERT_EQ(LocalPlayerMovement::instance.get(), probe);
+    struct Case {
+        const char* name;
+        bool stance, rolling, attacking;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {"free movement", false, false, false, ""},
+        {"combat stance", true, false, false, "EVGF"},
+        {"rolling", true, true, false, ""},
+        {"in a melee attack", true, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe->calls.clear();
+        probe->atarget = c.stance;
+        probe->lockRoll = c.rolling;
+        probe->lockAttack = c.attacking;
+        for (const char* key : {"space", "v", "g", "f"}) engine::Keys::Set(key, true);
+        PlayerPhases::Frame(kStep);
+        EXPECT_EQ(probe->calls, c.calls);
+        for (const char* key : {"space", "v", "g", "f"}) engine::Keys::Set(key, false);
+        PlayerPhases::Frame(kStep);
+    }
+}
