@@ -37,6 +37,7 @@ void ManagerCanvas::Awake() {
     ChatBubbles::instance = this;
     HealthBars::instance = this;
     DeathScreen::instance = this;
+    GatheringBar::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {
