@@ -8,26 +8,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Log.h"
-#include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
-#include "engine/time/Time.h"
 #include "gamestate/ManagerData.h"
-#include "scene/GameScene.h"
-#include "state/ContentLoader.h"
-#include "support/TempDir.h"
+#include "support/BenchScene.h"
 #include "support/TickWorld.h"
 #include "world/map/SpawnPoint.h"
-#include "world/map/UnitTemplates.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 int FillEveryPoint(ManagerData& data) {
     int filled = 0;
@@ -46,28 +37,20 @@ int FillEveryPoint(ManagerData& data) {
 }
 
 void WorldFrame(benchmark::State& state) {
-    engine::Log::SetLevel(engine::Log::Level::Warn);
-    const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!content.ok()) {
-        state.SkipWithError(content.error.c_str());
+    BenchScene bench;
+    if (!bench.ok()) {
+        state.SkipWithError(bench.error().c_str());
         return;
     }
-    TempDir dir;
-    engine::Prefs::Open(dir.str());
-    engine::Credentials::Open(dir.str());
     engine::Prefs::SetInt("setting_props", 2);
-    engine::Time::Reset();
-    UnitTemplates::Clear();
-    auto scene = std::make_unique<engine::Scene>();
-    GameScene::Build(*scene, *content.pack);
-    scene->RunFrame(kFrame);
+    engine::Scene* scene = bench.scene.get();
 
-    tickworld::EnterWorld(std::make_shared<CustomComponents::Character>("Traveller", content.pack->skins.at(0)));
+    tickworld::EnterWorld(std::make_shared<CustomComponents::Character>("Traveller", bench.pack().skins.at(0)));
     LocalPlayerMovement& player = *LocalPlayerMovement::instance;
     const engine::Vector3 middle{64, 0, 4};
     player.ghost->transform()->SetPosition(middle);
     player.skin->transform()->SetPosition(middle);
-    for (int i = 0; i < 120; ++i) scene->RunFrame(kFrame);  // the layers around stream in
+    for (int i = 0; i < 120; ++i) scene->RunFrame(BenchScene::kFrame);  // the layers around stream in
 
     ManagerData& data = *ManagerData::instance;
     const int points = static_cast<int>(data.allUnits.size() + data.allResourceSpawnPoints.size());
@@ -79,7 +62,7 @@ void WorldFrame(benchmark::State& state) {
         present = FillEveryPoint(data);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        scene->RunFrame(kFrame);
+        scene->RunFrame(BenchScene::kFrame);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
         total += ms;
@@ -90,8 +73,6 @@ void WorldFrame(benchmark::State& state) {
     state.counters["units_present"] = present;
     state.counters["worst_frame_ms"] = worst;
     state.counters["mean_frame_ms"] = frames ? total / static_cast<double>(frames) : 0;
-    scene.reset();
-    engine::Prefs::Close();
 }
 BENCHMARK(WorldFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
