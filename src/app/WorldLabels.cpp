@@ -5,7 +5,8 @@
 #include "net/SyncCharacter.h"
 #include "state/UnitData.h"
 #include "world/creatures/Options.h"
-#include "world/player/LocalPlayerData.h"
+#include "world/map/NpcPlace.h"
+#include "world/player/LocalPlayerMovement.h"
 
 std::optional<std::string> WorldLabel(const engine::GameObject& drawn) {
     // A body is drawn on the object that holds the creature or player, or on its direct child.
@@ -14,7 +15,11 @@ std::optional<std::string> WorldLabel(const engine::GameObject& drawn) {
         if (!g) continue;
         if (const auto* creature = g->GetComponent<Options>())
             return creature->config && !creature->config->nameUnit.empty() ? creature->config->nameUnit : g->name;
-        if (g->GetComponent<SyncCharacter>() || g->GetComponent<LocalPlayerData>()) return g->name;
+        if (const auto* npc = g->GetComponent<NpcPlace>())
+            return npc->unit && !npc->unit->nameUnit.empty() ? npc->unit->nameUnit : g->name;
+        if (const auto* player = g->GetComponent<LocalPlayerMovement>())
+            return player->character && !player->character->name.empty() ? player->character->name : g->name;
+        if (g->GetComponent<SyncCharacter>()) return g->name;
     }
     return std::nullopt;
 }

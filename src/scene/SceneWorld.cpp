@@ -22,6 +22,7 @@
 #include "world/WorldTexts.h"
 #include "world/environment/HomeRoof.h"
 #include "world/map/LocationData.h"
+#include "world/map/NpcPlace.h"
 #include "world/map/SpawnPoint.h"
 #include "world/map/UnitTemplates.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -195,6 +196,7 @@ void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObj
             continue;
         }
         npc->name = place.name;
+        npc->AddComponent<NpcPlace>()->unit = place.unit;
         if (place.unit->typeUnit == UnitType::QuestManager) {
             // A quest giver knows every quest; which it offers follows the character's progress.
             auto* giver = npc->AddComponent<QuestManager>();
