@@ -60,7 +60,8 @@ void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& cont
     engine::GameObject* local = scene.CreateObject(std::string(SceneTexts::kLocalPlayer), players->transform());
     engine::GameObject* ghost = scene.CreateObject(std::string(SceneTexts::kGhost), local->transform());
     engine::GameObject* skin = scene.CreateObject(std::string(SceneTexts::kSkin), local->transform());
-    auto* look = skin->AddComponent<FleshDrop>();
+    // Dressed like the other players' models, so that the player's look shows in the world too.
+    FleshDrop* look = AddLookModel(scene, skin, data.hairsCount, data.beardsCount);
     if (!data.skins.empty()) look->textureBody = data.skins.front();
     auto* animator = skin->AddComponent<engine::Animator>(PlayerAnimatorController());
     auto* player = local->AddComponent<LocalPlayerMovement>();

@@ -90,8 +90,12 @@ const Look kUnknownLook{"", engine::RendererKind::Capsule, {0.7f, 1.8f, 0.7f}, {
 engine::Renderer* AddModel(engine::Scene& scene, engine::GameObject& body, std::string_view name, const Look& look,
                            float shrink = 1) {
     engine::GameObject* model = scene.CreateObject(std::string(name), body.transform());
-    model->transform()->SetLocalPosition({0, look.size.y * shrink / 2, 0});
-    model->transform()->SetLocalScale(look.size * shrink);
+    const engine::Vector3 size = look.size * shrink;
+    model->transform()->SetLocalPosition({0, size.y / 2, 0});
+    // A capsule of scale 1 stands two units high; the other shapes are as big as their scale.
+    model->transform()->SetLocalScale(look.kind == engine::RendererKind::Capsule
+                                          ? engine::Vector3{size.x, size.y / 2, size.z}
+                                          : size);
     auto* renderer = model->AddComponent<engine::Renderer>(look.kind);
     renderer->material.color = look.color;
     return renderer;
