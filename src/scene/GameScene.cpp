@@ -10,6 +10,7 @@
 #include "net/NetworkCommunication.h"
 #include "scene/SceneInterfacePlacement.h"
 #include "scene/SceneHud.h"
+#include "scene/SceneHudBindings.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
 #include "scene/SceneSession.h"
@@ -111,5 +112,6 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);
+    BindHudScreens(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

@@ -101,6 +101,7 @@ struct InterfaceTexts {
     static constexpr std::string_view kRessurectionPaid = "Revive for 40";
     static constexpr std::string_view kRessurectionAds = "Revive for a video";
     static constexpr std::string_view kStuck = "Stuck? The character will die and revive.";
+    static constexpr std::string_view kStuckCharacter = "Stuck?";
     static constexpr std::string_view kKill = "Revive";
     static constexpr std::string_view kLoading = "Loading";
     static constexpr std::string_view kDailyRewards = "Daily rewards";

@@ -50,7 +50,9 @@ void BuildController(engine::Scene& scene, engine::GameObject* game, ManagerCanv
         if (ManagerCanvas* c = screens.get()) c->ShowModuleGuestRegistration();
     });
     canvas.iconGuestRegistration = guest->gameObject();
-    canvas.moduleFastPanel = Panel(scene, controller, "moduleFastPanel", {420, 110, 352, 100}, kWindowColor, false);
+    engine::GameObject* fast = Panel(scene, controller, "moduleFastPanel", {420, 110, 352, 100}, kWindowColor, false);
+    canvas.moduleFastPanel = fast;
+    ButtonIn(scene, fast, "buttonStuckCharacter", {10, 10, 160, 80}, T::kStuckCharacter);
 }
 
 // A loot cell: its image, a mark shown while it holds an item (child 0) and the count (child 1).

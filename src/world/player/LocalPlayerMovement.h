@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "state/Character.h"
 #include "world/appearance/FleshDrop.h"
+#include "world/player/DeathScreen.h"
 
 // The local player's controller: the invisible proxy `ghost` holds the authoritative position, `skin`
 // is the visible model.
@@ -34,6 +35,24 @@ public:
     std::optional<std::string> status;
     float dataSendRate = 0.3f;  // seconds until the next state report
     engine::Ref<engine::GameObject> petButterfly;  // the pet companion, shown at world entry
+
+    // Stand-ins until the combat operations are built: the combat stance with its target, and a hit
+    // that only takes health (no armour, block or knock-back) and at 0 dies.
+    bool atarget = false;
+    engine::Ref<engine::GameObject> atargetObj;
+    void TakeDamage(float dmg, engine::GameObject* who) {
+        (void)who;
+        if (lockDeath || !character) return;
+        character->SetHp(-dmg);
+        if (character->currentHp > 0) return;
+        character->currentHp = 0;
+        Death();
+    }
+    // Opens the death screen; the controller stands still until a resurrection.
+    void Death() {
+        if (DeathScreen* screen = DeathScreen::instance.get()) screen->ShowModuleRessurection();
+        lockDeath = true;
+    }
 
     void Awake() override;
     // While a character is in the world and alive: the state report every 0.2 s (the first 0.3 s
