@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "economy/ads/ManagerAds.h"
 #include "economy/shop/ManagerMarket.h"
 #include "net/NetworkCommunication.h"
 #include "scene/SceneInterfacePlacement.h"
@@ -102,6 +103,8 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     auto* market = scene.CreateObject("ManagerMarket", managers->transform())->AddComponent<ManagerMarket>();
     market->buffDuratation = content.buffDuratation;
     market->buffIncreace = content.buffIncreace;
+    // No ads network on the desktop: without a service every video request says none is ready.
+    scene.CreateObject("ManagerAds", managers->transform())->AddComponent<ManagerAds>();
     auto* live = scene.CreateObject("LocalPlayerData", managers->transform())->AddComponent<LocalPlayerData>();
 
     Configure(*data, content);
