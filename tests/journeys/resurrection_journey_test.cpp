@@ -127,3 +127,28 @@ TEST_F(ResurrectionJourneys, ThirtyNineRubiesLeaveThePlayerDeadWithAMessage) {
     EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], "Недостаточно рубинов");
     EXPECT_EQ(j.AnswerTo("prefs")["prefs"]["local_data_rubies"]["value"], 39);
 }
+
+TEST_F(ResurrectionJourneys, AWatchedVideoBuysTheWayBackAndWithoutOneTheMessageSaysSo) {
+    SeedCharacter(0);
+    std::vector<std::string> commands =
+        Then(kEnterAndDie, {"tap buttonRessurectionAds", "wait 0.2", "text moduleMessageText", "tap buttonOk",
+                            "ad watch", "wait 0.2", "tap buttonRessurectionAds"});
+    const size_t firstCheck = commands.size() + 1;
+    const Journey j = Run(Then(commands, kBackChecks));
+
+    ASSERT_EQ(j.FirstFailure(), "");
+    ExpectDeathScreen(j);
+    EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], "NONE ADS");
+    ExpectBackAtTheStart(j, firstCheck);
+}
+
+TEST_F(ResurrectionJourneys, AVideoClosedEarlyGivesTheFreeWayBack) {
+    SeedCharacter(0);
+    std::vector<std::string> commands = Then(kEnterAndDie, {"ad close", "wait 0.2", "tap buttonRessurectionAds"});
+    const size_t firstCheck = commands.size() + 1;
+    const Journey j = Run(Then(commands, kBackChecks));
+
+    ASSERT_EQ(j.FirstFailure(), "");
+    ExpectDeathScreen(j);
+    ExpectBackAtTheStart(j, firstCheck);
+}

@@ -8,4 +8,6 @@ struct AdsTexts {
     static constexpr std::string_view kNoAds = "NONE ADS";
     // The analytics event of a resurrection video watched to its reward.
     static constexpr std::string_view kDoneRessurection = "done_ressurection";
+    // The one ad unit of this machine's stand-in service.
+    static constexpr std::string_view kLocalAdUnit = "local-rewarded-video";
 };

@@ -1,6 +1,7 @@
 #include "economy/ads/ManagerAds.h"
 
 #include <string>
+#include <utility>
 
 #include "economy/ads/AdsTexts.h"
 #include "engine/services/Analytics.h"
@@ -16,9 +17,9 @@ void ManagerAds::Start() { Use(ads); }
 
 void ManagerAds::OnDestroy() { StopListening(); }
 
-void ManagerAds::Use(engine::RewardedAds* service) {
+void ManagerAds::Use(std::shared_ptr<engine::RewardedAds> service) {
     StopListening();
-    ads = service;
+    ads = std::move(service);
     pendingReward = ADS_REWARD_TYPE::none;
     if (!ads) return;
     engine::RewardedVideo& video = ads->Video();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class ManagerAds : public engine::Component, public VideoAds {
 public:
     static inline engine::Ref<ManagerAds> instance;
 
-    engine::RewardedAds* ads = nullptr;  // the platform's service, not owned; none on a machine without one
+    std::shared_ptr<engine::RewardedAds> ads;  // the platform's service; none on a machine without one
     std::vector<std::string> adUnits;    // configured with the scene
     ADS_REWARD_TYPE pendingReward = ADS_REWARD_TYPE::none;  // what the video being shown grants
 
@@ -25,7 +26,9 @@ public:
     void Start() override;
     void OnDestroy() override;
     // Listens to `service`'s video (and no longer to the one before) and loads the first video.
-    void Use(engine::RewardedAds* service);
+    void Use(std::shared_ptr<engine::RewardedAds> service);
+    // Loads a video from the first ad unit.
+    void LoadVideo() { LoadFrom(0); }
 
     void ShowVideoAd(ADS_REWARD_TYPE type) override;
 
@@ -39,5 +42,5 @@ private:
     void StopListening();
 
     size_t loadingUnit_ = 0;
-    engine::RewardedAds* listened_ = nullptr;  // whose video the handlers are on
+    std::shared_ptr<engine::RewardedAds> listened_;  // whose video the handlers are on
 };

@@ -21,11 +21,7 @@ protected:
         engine::Analytics::Clear();
         live().inventoryEquipment.at(0)->durability = 50;
     }
-    ~ResurrectionVideo() override {
-        // The service goes before the scene: the manager stops listening to it first.
-        if (ManagerAds* manager = ManagerAds::instance.get()) manager->Use(nullptr);
-        engine::Random::Seed(7);
-    }
+    ~ResurrectionVideo() override { engine::Random::Seed(7); }
 
     ManagerAds& manager() const { return *ManagerAds::instance; }
 
@@ -33,7 +29,7 @@ protected:
     void VideoReady() {
         ads.PushLoad(AdLoadOutcome::Fill());
         manager().adUnits = {"unit-a", "unit-b"};
-        manager().Use(&ads);
+        manager().Use(service);
         ads.Deliver();
         ASSERT_TRUE(ads.IsLoaded());
     }
@@ -45,7 +41,8 @@ protected:
         return std::find(sent.begin(), sent.end(), event) != sent.end();
     }
 
-    engine::ScriptedRewardedAds ads;
+    std::shared_ptr<engine::ScriptedRewardedAds> service = std::make_shared<engine::ScriptedRewardedAds>();
+    engine::ScriptedRewardedAds& ads = *service;
 };
 
 TEST_F(ResurrectionVideo, AVideoWatchedToItsRewardGivesThePaidResurrection) {
@@ -90,7 +87,7 @@ TEST_F(ResurrectionVideo, WithoutAVideoTheMessageSaysSoTheUnitsAreTriedAgainAndT
     ads.PushLoad(AdLoadOutcome::NoFill("no fill"));
     ads.PushLoad(AdLoadOutcome::NoFill("no fill"));
     manager().adUnits = {"unit-a", "unit-b"};
-    manager().Use(&ads);
+    manager().Use(service);
     ads.Deliver();
     ads.Deliver();
     EXPECT_EQ(ads.LoadRequests(), (std::vector<std::string>{"unit-a", "unit-b"}));
@@ -107,7 +104,7 @@ TEST_F(ResurrectionVideo, WithoutAVideoTheMessageSaysSoTheUnitsAreTriedAgainAndT
     EXPECT_TRUE(Shown(canvas().moduleRessurection));
 }
 
-TEST_F(ResurrectionVideo, WithoutAnAdsServiceNoVideoIsReady) {
+TEST_F(ResurrectionVideo, TheSceneHasNoVideoUntilOneIsQueued) {
     Die();
     canvas().RessurectionPaidWatchAds();
     EXPECT_EQ(MessageShown(), "NONE ADS");
