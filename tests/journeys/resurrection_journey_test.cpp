@@ -37,6 +37,14 @@ std::vector<std::string> Then(std::vector<std::string> commands, const std::vect
     return commands;
 }
 
+// After the way back: the death screen, the HUD and its two button sets, and the save.
+const std::vector<std::string> kBackChecks{"wait 1",
+                                           "shown moduleRessurection",
+                                           "shown moduleController",
+                                           "shown ButtomsCombatFalse",
+                                           "shown ButtomsCombatTrue",
+                                           "prefs"};
+
 bool ShownAnswer(const Journey& j, size_t command) { return j.answers.at(command)["shown"].get<bool>(); }
 
 }  // namespace
@@ -82,37 +90,28 @@ protected:
         EXPECT_EQ(prefs["local_data_posx"]["value"], "0");
     }
 
+    // Enters with `rubies`, dies, takes `way` back and checks the HUD and the save after it.
+    Journey DieAndComeBack(int rubies, const std::vector<std::string>& way) {
+        SeedCharacter(rubies);
+        const std::vector<std::string> commands = Then(kEnterAndDie, way);
+        const Journey j = Run(Then(commands, kBackChecks));
+        EXPECT_EQ(j.FirstFailure(), "");
+        if (!j.FirstFailure().empty()) return j;
+        ExpectDeathScreen(j);
+        ExpectBackAtTheStart(j, commands.size() + 1);
+        return j;
+    }
+
     std::string Data() const { return dir / "data"; }
     TempDir dir;
 };
 
-const std::vector<std::string> kBackChecks{"wait 1",
-                                           "shown moduleRessurection",
-                                           "shown moduleController",
-                                           "shown ButtomsCombatFalse",
-                                           "shown ButtomsCombatTrue",
-                                           "prefs"};
-
 TEST_F(ResurrectionJourneys, TheStuckCharacterDiesAndComesBackFree) {
-    SeedCharacter(0);
-    std::vector<std::string> commands = Then(kEnterAndDie, {"tap buttonRessurectionFree"});
-    const size_t firstCheck = commands.size() + 1;
-    const Journey j = Run(Then(commands, kBackChecks));
-
-    ASSERT_EQ(j.FirstFailure(), "");
-    ExpectDeathScreen(j);
-    ExpectBackAtTheStart(j, firstCheck);
+    DieAndComeBack(0, {"tap buttonRessurectionFree"});
 }
 
 TEST_F(ResurrectionJourneys, FortyRubiesBuyTheWayBack) {
-    SeedCharacter(40);
-    std::vector<std::string> commands = Then(kEnterAndDie, {"tap buttonRessurectionPaid"});
-    const size_t firstCheck = commands.size() + 1;
-    const Journey j = Run(Then(commands, kBackChecks));
-
-    ASSERT_EQ(j.FirstFailure(), "");
-    ExpectDeathScreen(j);
-    ExpectBackAtTheStart(j, firstCheck);
+    const Journey j = DieAndComeBack(40, {"tap buttonRessurectionPaid"});
     EXPECT_EQ(j.AnswerTo("prefs")["prefs"]["local_data_rubies"]["value"], 0);
 }
 
@@ -129,26 +128,11 @@ TEST_F(ResurrectionJourneys, ThirtyNineRubiesLeaveThePlayerDeadWithAMessage) {
 }
 
 TEST_F(ResurrectionJourneys, AWatchedVideoBuysTheWayBackAndWithoutOneTheMessageSaysSo) {
-    SeedCharacter(0);
-    std::vector<std::string> commands =
-        Then(kEnterAndDie, {"tap buttonRessurectionAds", "wait 0.2", "text moduleMessageText", "tap buttonOk",
-                            "ad watch", "wait 0.2", "tap buttonRessurectionAds"});
-    const size_t firstCheck = commands.size() + 1;
-    const Journey j = Run(Then(commands, kBackChecks));
-
-    ASSERT_EQ(j.FirstFailure(), "");
-    ExpectDeathScreen(j);
+    const Journey j = DieAndComeBack(0, {"tap buttonRessurectionAds", "wait 0.2", "text moduleMessageText",
+                                         "tap buttonOk", "ad watch", "wait 0.2", "tap buttonRessurectionAds"});
     EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], "NONE ADS");
-    ExpectBackAtTheStart(j, firstCheck);
 }
 
 TEST_F(ResurrectionJourneys, AVideoClosedEarlyGivesTheFreeWayBack) {
-    SeedCharacter(0);
-    std::vector<std::string> commands = Then(kEnterAndDie, {"ad close", "wait 0.2", "tap buttonRessurectionAds"});
-    const size_t firstCheck = commands.size() + 1;
-    const Journey j = Run(Then(commands, kBackChecks));
-
-    ASSERT_EQ(j.FirstFailure(), "");
-    ExpectDeathScreen(j);
-    ExpectBackAtTheStart(j, firstCheck);
+    DieAndComeBack(0, {"ad close", "wait 0.2", "tap buttonRessurectionAds"});
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "SoundPlays.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Component.h"
 #include "engine/storage/Prefs.h"
@@ -28,12 +29,6 @@ std::string LabelOf(const engine::Ref<engine::GameObject>& button) {
 
 void SetLabelOf(const engine::Ref<engine::GameObject>& button, const std::string& text) {
     button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text = text;
-}
-
-size_t PlaysOf(const engine::AudioClipHandle& clip, const std::string& channel = "channel0") {
-    size_t n = 0;
-    for (const auto& play : engine::AudioLog::plays()) n += play.clip == clip && play.objectName == channel;
-    return n;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "ScriptedDraws.h"
+#include "SoundPlays.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/math/Random.h"
 #include "shell/ManagerSound.h"
@@ -12,22 +14,6 @@
 
 using CustomComponents::RessurectionPoint;
 
-namespace {
-
-size_t InterfacePlays(const engine::AudioClipHandle& clip) {
-    size_t n = 0;
-    for (const auto& play : engine::AudioLog::plays()) n += play.clip == clip && play.objectName == "channel0";
-    return n;
-}
-
-engine::ScriptedRandomSource* Draws(std::initializer_list<double> values) {
-    auto source = std::make_unique<engine::ScriptedRandomSource>(values);
-    engine::ScriptedRandomSource* raw = source.get();
-    engine::Random::SetSource(std::move(source));
-    return raw;
-}
-
-}  // namespace
 
 class Resurrection : public GameSceneTest {
 protected:
@@ -78,7 +64,7 @@ protected:
         EXPECT_FALSE(Shown(canvas().moduleRessurection));
         EXPECT_TRUE(Shown(canvas().moduleController));
         EXPECT_TRUE(Shown(canvas().moduleStatus));
-        EXPECT_EQ(InterfacePlays(ManagerSound::instance->reviveSound), 1u);
+        EXPECT_EQ(PlaysOf(ManagerSound::instance->reviveSound), 1u);
     }
 
     BattleManager* battle = nullptr;
@@ -106,7 +92,7 @@ TEST_F(Resurrection, TheDeathScreenEndsCombatAndHidesTheHud) {
     EXPECT_FALSE(player().atarget);
     EXPECT_FALSE(player().atargetObj);
     EXPECT_TRUE(player().lockDeath);
-    EXPECT_EQ(InterfacePlays(ManagerSound::instance->moduleDeathSound), 1u);
+    EXPECT_EQ(PlaysOf(ManagerSound::instance->moduleDeathSound), 1u);
 }
 
 TEST_F(Resurrection, TheNearestPointIsChosenTiesKeepTheEarlierAndFarOnesNever) {
@@ -146,7 +132,7 @@ TEST_F(Resurrection, FreeResurrectionReturnsToThePointAndWearsEachItemOnItsOwnDr
     character().currentEnergy = 20;
     Fall({0, 0, 0});
     // One draw per worn item: 79 wears (an 80 % chance), 80 spares; the empty slot is not drawn for.
-    engine::ScriptedRandomSource* draws = Draws({79, 80, 0});
+    engine::ScriptedRandomSource* draws = ScriptDraws({79, 80, 0});
 
     Tap("UI/canvasGame/moduleRessurection/buttonRessurectionFree");
 
@@ -160,7 +146,7 @@ TEST_F(Resurrection, RubyResurrectionCostsFortyAndWearsNothing) {
     Equip({5, 50});
     canvas().Coins[3].Count = 40;
     Fall({0, 0, 0});
-    Draws({});  // any draw would throw
+    ScriptDraws({});  // any draw would throw
 
     Tap("UI/canvasGame/moduleRessurection/buttonRessurectionPaid");
 
@@ -193,7 +179,7 @@ TEST_F(Resurrection, TooFewRubiesSayNotEnoughInEnglishAndRussianAndNothingElseCh
         EXPECT_TRUE(player().lockDeath);
         EXPECT_FLOAT_EQ(character().currentHp, 0);
         EXPECT_TRUE(Shown(canvas().moduleRessurection));
-        EXPECT_EQ(InterfacePlays(ManagerSound::instance->reviveSound), 0u);
+        EXPECT_EQ(PlaysOf(ManagerSound::instance->reviveSound), 0u);
         DismissMessage();
     }
 }
@@ -201,7 +187,7 @@ TEST_F(Resurrection, TooFewRubiesSayNotEnoughInEnglishAndRussianAndNothingElseCh
 TEST_F(Resurrection, WithNoPointEverChosenThePlayerReturnsToTheStart) {
     data().startPoint->transform()->SetPosition({7, 0, 9});
     Fall({100, 0, 100});
-    Draws({});
+    ScriptDraws({});
 
     canvas().RessurectionPaid();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "ScriptedDraws.h"
 #include "economy/ads/ManagerAds.h"
 #include "engine/math/Random.h"
 #include "engine/services/Analytics.h"
@@ -50,7 +51,7 @@ TEST_F(ResurrectionVideo, AVideoWatchedToItsRewardGivesThePaidResurrection) {
     Die();
     ads.PushShow(AdShowOutcome::Watched());
     ads.PushLoad(AdLoadOutcome::Fill());  // the next video, loaded after the close
-    engine::Random::SetSource(std::make_unique<engine::ScriptedRandomSource>());  // a wear draw would throw
+    ScriptDraws({});  // a wear draw would throw
 
     Tap("UI/canvasGame/moduleRessurection/buttonRessurectionAds");
     EXPECT_EQ(ads.ShowCount(), 1);
@@ -72,7 +73,7 @@ TEST_F(ResurrectionVideo, AVideoClosedEarlyGivesTheFreeResurrectionWithWear) {
     Die();
     ads.PushShow(AdShowOutcome::ClosedEarly());
     ads.PushLoad(AdLoadOutcome::Fill());
-    engine::Random::SetSource(std::make_unique<engine::ScriptedRandomSource>(std::initializer_list<double>{0}));
+    ScriptDraws({0});
 
     canvas().RessurectionPaidWatchAds();
     ads.Deliver();
