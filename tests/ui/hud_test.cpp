@@ -40,10 +40,16 @@ protected:
         Start();
         EnterWorld();
         canvas().moduleController->SetActive(true);
-        battle = scene->CreateObject("BattleManager")->AddComponent<BattleManager>();
-        detector = scene->CreateObject("LootDetector")->AddComponent<LootDetector>();
+        // The scene's own where it has them.
+        if (!BattleManager::instance) scene->CreateObject("BattleManager")->AddComponent<BattleManager>();
+        if (!LootDetector::instance) scene->CreateObject("LootDetector")->AddComponent<LootDetector>();
+        battle = BattleManager::instance.get();
+        detector = LootDetector::instance.get();
         engine::AudioLog::Clear();
     }
+
+    // The HUD's per-frame step alone, as the other components' frames would change the flags it reads.
+    void HudFrame() { canvas().Update(); }
 
     BattleManager* battle = nullptr;
     LootDetector* detector = nullptr;
@@ -55,7 +61,7 @@ TEST_F(Hud, CombatShowsTheCombatSetConsumesPreCombatAndHidesTheStanceButton) {
     battle->combat = true;
     battle->preCombat = true;
 
-    Frame();
+    HudFrame();
 
     EXPECT_TRUE(Shown(canvas().ButtomsCombatTrue));
     EXPECT_FALSE(Shown(canvas().ButtomsCombatFalse));
@@ -69,7 +75,7 @@ TEST_F(Hud, WithNeitherFlagTheFreeSetShowsAndTheStanceButtonHides) {
     canvas().ButtomsCombatFalse->SetActive(false);
     canvas().buttonInteract->SetActive(true);
 
-    Frame();
+    HudFrame();
 
     EXPECT_FALSE(Shown(canvas().ButtomsCombatTrue));
     EXPECT_TRUE(Shown(canvas().ButtomsCombatFalse));
@@ -96,7 +102,7 @@ TEST_F(Hud, TheStanceButtonIsLabelledByStanceAndLanguage) {
         battle->combat = false;
         battle->preCombat = true;
 
-        Frame();
+        HudFrame();
 
         EXPECT_TRUE(Shown(canvas().buttonInteract));
         EXPECT_EQ(LabelOf(canvas().buttonInteract), c.label);
@@ -109,7 +115,7 @@ TEST_F(Hud, TheStanceButtonIsLabelledByStanceAndLanguage) {
 
 TEST_F(Hud, TheStanceButtonTogglesTheCombatSetAndTheStance) {
     battle->preCombat = true;
-    Frame();
+    HudFrame();
     canvas().moduleTakeLoot->SetActive(true);
 
     Tap("UI/canvasGame/moduleController/buttonInteract");

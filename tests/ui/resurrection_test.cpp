@@ -23,7 +23,8 @@ protected:
         EnterWorld();
         canvas().moduleController->SetActive(true);
         canvas().moduleStatus->SetActive(true);
-        battle = scene->CreateObject("BattleManager")->AddComponent<BattleManager>();
+        if (!BattleManager::instance) scene->CreateObject("BattleManager")->AddComponent<BattleManager>();
+        battle = BattleManager::instance.get();
         engine::AudioLog::Clear();
     }
     ~Resurrection() override { engine::Random::Seed(7); }
@@ -41,10 +42,12 @@ protected:
     void Fall(engine::Vector3 where) {
         player().skin->transform()->SetPosition(where);
         player().ghost->transform()->SetPosition(where);
-        player().TakeDamage(character().currentHp, nullptr);
+        // From the player's own ghost: no knock-back.
+        player().TakeDamage(character().currentHp, player().ghost.get());
     }
 
-    // Equipped items with these durabilities, in slot order (the other slots stay empty).
+    // Equipped items with these durabilities, in slot order (the other slots stay empty); set after the
+    // fall, whose blow may wear them itself.
     void Equip(const std::vector<int>& durabilities) {
         for (size_t i = 0; i < durabilities.size(); ++i) live().inventoryEquipment.at(i)->durability = durabilities[i];
     }
@@ -128,9 +131,9 @@ TEST_F(Resurrection, TheNearestPointIsChosenTiesKeepTheEarlierAndFarOnesNever) {
 
 TEST_F(Resurrection, FreeResurrectionReturnsToThePointAndWearsEachItemOnItsOwnDraw) {
     AddPoint({12, 0, -4});
-    Equip({5, 50, 0, 30});
     character().currentEnergy = 20;
     Fall({0, 0, 0});
+    Equip({5, 50, 0, 30});
     // One draw per worn item: 79 wears (an 80 % chance), 80 spares; the empty slot is not drawn for.
     engine::ScriptedRandomSource* draws = ScriptDraws({79, 80, 0});
 
@@ -143,9 +146,9 @@ TEST_F(Resurrection, FreeResurrectionReturnsToThePointAndWearsEachItemOnItsOwnDr
 
 TEST_F(Resurrection, RubyResurrectionCostsFortyAndWearsNothing) {
     AddPoint({3, 0, 3});
-    Equip({5, 50});
     canvas().Coins[3].Count = 40;
     Fall({0, 0, 0});
+    Equip({5, 50});
     ScriptDraws({});  // any draw would throw
 
     Tap("UI/canvasGame/moduleRessurection/buttonRessurectionPaid");

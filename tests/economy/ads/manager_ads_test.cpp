@@ -20,7 +20,6 @@ protected:
         Start();
         EnterWorld();
         engine::Analytics::Clear();
-        live().inventoryEquipment.at(0)->durability = 50;
     }
     ~ResurrectionVideo() override { engine::Random::Seed(7); }
 
@@ -35,7 +34,11 @@ protected:
         ASSERT_TRUE(ads.IsLoaded());
     }
 
-    void Die() { player().TakeDamage(character().currentHp, nullptr); }
+    // A fall from the player's own ghost, with one item equipped after it (the blow may wear items).
+    void Die() {
+        player().TakeDamage(character().currentHp, player().ghost.get());
+        live().inventoryEquipment.at(0)->durability = 50;
+    }
 
     bool Sent(const std::string& event) const {
         const auto& sent = engine::Analytics::Sent();
