@@ -19,6 +19,7 @@
 #include "scene/SceneSession.h"
 #include "scene/SceneSignIn.h"
 #include "scene/SceneTexts.h"
+#include "scene/SceneWorld.h"
 #include "shell/LocalizationData.h"
 #include "shell/ManagerSettings.h"
 #include "scene/ShellScene.h"
@@ -52,7 +53,7 @@ void Configure(ManagerData& data, const ContentPack& content) {
     if (!content.skins.empty()) data.createdCharacter->skin = content.skins.front();
 }
 
-void BuildWorld(engine::Scene& scene, ManagerData& data) {
+void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& content) {
     engine::GameObject* world = scene.CreateObject(std::string(SceneTexts::kWorld));
     engine::GameObject* start = scene.CreateObject("startPoint", world->transform());
     data.startPoint = start;
@@ -74,6 +75,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data) {
     player->animator = animator;
     player->flesh = look;
     data.playableCharacter = local;
+    BuildWorldContent(scene, *world, data, content, *player);
 }
 
 void BuildCameras(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& data) {
@@ -116,7 +118,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildInterface(scene, *ui, *canvas, *data);
     BuildGameHud(scene, *canvas, *live, content);
     BuildCameras(scene, *canvas, *data);
-    BuildWorld(scene, *data);
+    BuildWorld(scene, *data, content);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);

@@ -6,6 +6,7 @@
 #include "state/ContentJson.h"
 #include "state/ContentRecord.h"
 #include "state/NumberText.h"
+#include "state/WorldContentLoader.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ public:
         pack_->skins = LoadNames(kSkinsFile);
         pack_->hairColors = LoadNames(kHairColorsFile);
         LoadRoles();
+        pack_->world = ReadWorldContent(directory_, [this](int id) -> UnitDataRef {
+            auto found = units_.find(id);
+            return found == units_.end() ? nullptr : found->second;
+        });
         return pack_;
     }
 

@@ -14,6 +14,7 @@
 #include "state/QuestData.h"
 #include "state/RecipeData.h"
 #include "state/UnitData.h"
+#include "state/WorldDescription.h"
 
 // The configuration records of the game, as loaded from assets/content. Records name each other by id;
 // every reference has been resolved and checked when a pack exists.
@@ -29,6 +30,7 @@ struct ContentPack {
     std::vector<PurchaseDataRef> purchases;  // shop bundles
     std::vector<AssetName> skins;  // body skin textures
     std::vector<AssetName> hairColors;  // hair colour textures by index
+    WorldDescription world;  // the default world the game scene builds
 
     // Definitions the scene names directly.
     BuffDataRef noAdsBuff;

@@ -27,6 +27,9 @@ public:
     // Names the record in messages once it is known, e.g. "item 105".
     void SetRecord(std::string record) { record_ = std::move(record); }
     const std::string& File() const { return file_; }
+    // How messages name this record, and the path of fields leading to it ("UnitSet.").
+    const std::string& Record() const { return record_; }
+    const std::string& Prefix() const { return prefix_; }
 
     // The field's value (now counted as read), or nullptr when it is absent.
     const nlohmann::json* Field(std::string_view field);

@@ -39,6 +39,7 @@ protected:
     void StartWith(int count, bool active = true, int respawning = 7) {
         Start(false);
         manager = scene->Find("Managers/ManagerData")->GetComponent<ManagerData>();
+        manager->allResourceSpawnPoints.clear();  // the stored text then holds only the test's points
         AddPoints(count, active, respawning);
         Frame();
     }

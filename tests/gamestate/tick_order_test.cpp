@@ -66,6 +66,7 @@ protected:
         UnitTemplates::Register("unit_bear", tickworld::CreatureTemplate<Bear>("Bear"));
         spawn = tickworld::AddSpawnPoint(*scene, tickworld::CreatureUnit("Bear", "unit_bear"), {5, 0, 0});
         data().allUnits.emplace_back(spawn);
+        data().allResourceSpawnPoints.clear();  // the stored text then shows only this node
         auto node = std::make_shared<UnitData>();
         node->typeUnit = UnitType::Resource;
         data().allResourceSpawnPoints.emplace_back(tickworld::AddSpawnPoint(*scene, node, {100, 0, 0}));
@@ -139,7 +140,8 @@ TEST_F(TickOrderTest, OneTickRunsItsStepsInOrder) {
     EXPECT_EQ(atCreature->body, body);
     EXPECT_FALSE(atCreature->mailButton);
     EXPECT_EQ(atCreature->spawnPrefs, "");
-    EXPECT_FALSE(atCreature->spawnedUnit);
+    // The bear's point, 5 from the player, made its bear as it started, in the frame of the tick.
+    EXPECT_TRUE(atCreature->spawnedUnit);
     EXPECT_FALSE(atCreature->rockShown);
     EXPECT_FALSE(atCreature->swordIndicatorRed);
 

@@ -330,3 +330,95 @@ TEST_F(BrokenPack, RulesTheGameReliesOn) {
     Edit("roles.json", [](json& roles) { roles.erase("PlayerConfig"); });
     EXPECT_EQ(LoadError(), "roles.json: roles: field \"PlayerConfig\": missing");
 }
+
+TEST(ContentLoader, DefaultWorldHasTheTilesLayersAndPlaces) {
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    const WorldDescription& world = loaded.pack->world;
+
+    struct TileCase {
+        const char* name;
+        float x;
+    };
+    for (const TileCase& c : {TileCase{"map_06", 0}, TileCase{"map_10", 64}, TileCase{"map_11", 128}}) {
+        const WorldTile* tile = world.FindTile(c.name);
+        ASSERT_NE(tile, nullptr) << c.name;
+        EXPECT_EQ(tile->center.x, c.x);
+        EXPECT_EQ(tile->center.z, 0);
+        EXPECT_EQ(tile->size, 64);
+        EXPECT_EQ(tile->layers.terrain.size(), 1u) << c.name;
+        EXPECT_FALSE(tile->layers.road.empty()) << c.name;
+    }
+    EXPECT_EQ(world.FindTile("map_10")->neighbors, (std::vector<std::string>{"map_06", "map_11"}));
+    for (const char* name : {"map_06", "map_10"}) {
+        const WorldTileLayers& l = world.FindTile(name)->layers;
+        for (const auto* layer : {&l.stones, &l.stones2, &l.trees, &l.grass, &l.grass2, &l.grass3, &l.buildings})
+            EXPECT_FALSE(layer->empty()) << name;
+        // Denser grass settings add more pieces.
+        EXPECT_LT(l.grass.size(), l.grass2.size()) << name;
+        EXPECT_LT(l.grass2.size(), l.grass3.size()) << name;
+    }
+    const auto& buildings = world.FindTile("map_06")->layers.buildings;
+    auto roof = std::find_if(buildings.begin(), buildings.end(), [](const WorldPiece& p) { return p.roofTrigger; });
+    ASSERT_NE(roof, buildings.end());
+    EXPECT_EQ(roof->name, "house_roof");
+    EXPECT_FALSE(roof->solid);
+
+    EXPECT_EQ(world.startPoint.x, 20);
+    EXPECT_EQ(world.startPoint.z, 4);
+    EXPECT_EQ(world.startRotationY, 90);
+    std::set<std::string> units;
+    for (const WorldUnitPlace& place : world.spawnPoints) units.insert(place.unit->nameUnit);
+    for (const char* unit : {"Wolf", "Bear", "Boar", "Deer", "Rabbit", "Zombie", "Bandit", "Bandit chief", "Herb bush",
+                             "Iron vein", "Chest", "flower_blue", "flower_red"})
+        EXPECT_TRUE(units.count(unit)) << unit;
+    EXPECT_FALSE(world.rocks.empty());
+    ASSERT_FALSE(world.resurrectionPoints.empty());
+    EXPECT_EQ(world.resurrectionPoints[0].tile, "map_06");
+    ASSERT_FALSE(world.npcs.empty());
+    EXPECT_EQ(world.npcs[0].name, "Quest giver");
+}
+
+TEST_F(BrokenPack, WorldFaultsNameTheirPlace) {
+    struct Case {
+        std::function<void(json&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](json& w) { w["tiles"][1]["neighbors"] = json::array({"map_99"}); },
+         "world.json: tile map_10: field \"neighbors\": \"map_99\" names no other tile"},
+        {[](json& w) { w["tiles"][1]["name"] = "map_06"; },
+         "world.json: tile map_06: field \"name\": another tile has this name"},
+        {[](json& w) { w["tiles"][0]["trees"][2]["size"] = json::array({1, 0, 1}); },
+         "world.json: tile map_06: field \"trees[2].size\": every side must be above 0"},
+        {[](json& w) { w["tiles"][0]["stones"][0]["position"] = json::array({1, 2}); },
+         "world.json: tile map_06: field \"stones[0].position\": expected a list of three numbers"},
+        {[](json& w) { w["tiles"][0]["grass"][0]["shape"] = "Cone"; },
+         "world.json: tile map_06: field \"grass[0].shape\": \"Cone\" names no member"},
+        {[](json& w) { w["tiles"][0]["road"][0]["color"] = json::array({0.5, 2, 0.5}); },
+         "world.json: tile map_06: field \"road[0].color\": each of red, green and blue must be from 0 to 1"},
+        {[](json& w) { w["tiles"][0]["buildings"][5]["roofTrigger"]["size"] = "big"; },
+         "world.json: tile map_06: field \"buildings[5].roofTrigger.size\": expected a list of three numbers"},
+        {[](json& w) { w["tiles"][0]["trees"][0]["roofTrigger"] = json::object(); },
+         "world.json: tile map_06: field \"trees[0].roofTrigger\": unknown field"},
+        {[](json& w) { w["spawnPoints"][3]["unit"] = 999; },
+         "world.json: world: field \"spawnPoints[3].unit\": no unit has id 999"},
+        {[](json& w) { w["spawnPoints"][1]["name"] = "wolf_1"; },
+         "world.json: world: field \"spawnPoints[1].name\": another spawn point has this name"},
+        {[](json& w) { w["spawnPoints"][0]["position"] = json::array({500, 0, 0}); },
+         "world.json: world: field \"spawnPoints[0].position\": lies on no tile"},
+        {[](json& w) { w["resurrectionPoints"][1]["tile"] = "map_12"; },
+         "world.json: world: field \"resurrectionPoints[1].tile\": \"map_12\" names no tile"},
+        {[](json& w) { w["startPoint"]["rotation"] = 90; },
+         "world.json: start point: field \"rotation\": unknown field"},
+        {[](json& w) { w.erase("startPoint"); }, "world.json: world: field \"startPoint\": missing"},
+        {[](json& w) { w["tiles"] = json::array(); },
+         "world.json: world: field \"tiles\": expected a list of at least one tile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Reset();
+        Edit("world.json", c.change);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+}

@@ -50,6 +50,12 @@ std::optional<float> SpawnPoint::PlayerDistance() const {
     return engine::Vector3::Distance(transform()->position(), model->transform()->position());
 }
 
+void SpawnPoint::Start() {
+    if (!unit || IsResourcePoint()) return;
+    const std::optional<float> distance = PlayerDistance();
+    if (distance && *distance < kSpawnDistance) InitializeUnit();
+}
+
 void SpawnPoint::RefreshUnitStatus() {
     std::optional<float> distance = PlayerDistance();
     if (!UnitObject) {

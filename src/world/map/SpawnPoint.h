@@ -30,6 +30,10 @@ public:
     // A resource point's unit is a gatherable node; any other unit is a creature.
     bool IsResourcePoint() const;
 
+    // A creature point near the player's model creates its unit at once; resource points wait for
+    // the game tick.
+    void Start() override;
+
     // Once a game second for a creature point: counts an absent unit back (it comes back only near
     // the player) and hides, shows or removes the present one by the player's distance.
     void RefreshUnitStatus();

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         Start();
         engine::GameObject* object = scene->CreateObject("tile");
+        object->transform()->SetPosition({0, 0, -1000});  // out of reach of the player's own probe
         object->AddComponent<engine::BoxCollider>()->isTrigger = true;
         tile = object->AddComponent<LocationData>();
         tile->propsParent = scene->CreateObject("props", object->transform())->transform();
