@@ -51,7 +51,7 @@ bool ShownAnswer(const Journey& j, size_t command) { return j.answers.at(command
 
 class ResurrectionJourneys : public ::testing::Test {
 protected:
-    // A character saved 25 units east of the start with half its health and `rubies`.
+    // A character saved at (25, 0, 0) with half its health and `rubies`.
     void SeedCharacter(int rubies) {
         engine::Prefs::Open(Data());
         engine::Credentials::Open(Data());
@@ -78,16 +78,18 @@ protected:
         EXPECT_FALSE(j.AnswerTo("shown moduleController")["shown"].get<bool>());
     }
 
-    // Back: the plain HUD without the death screen, full health at the start of the world.
-    void ExpectBackAtTheStart(const Journey& j, size_t firstCheck) const {
+    // Back: the plain HUD without the death screen, full health at the village.
+    void ExpectBackAtTheVillage(const Journey& j, size_t firstCheck) const {
         EXPECT_FALSE(ShownAnswer(j, firstCheck)) << "the death screen closed";
         EXPECT_TRUE(ShownAnswer(j, firstCheck + 1)) << "the HUD returned";
         EXPECT_TRUE(ShownAnswer(j, firstCheck + 2)) << "the free-movement buttons";
         EXPECT_FALSE(ShownAnswer(j, firstCheck + 3)) << "no combat buttons";
         const Json prefs = j.AnswerTo("prefs")["prefs"];
         EXPECT_EQ(prefs["local_data_currentHealth"]["value"], "100");
-        // No resurrection point is configured: the player returns to the start of the world.
-        EXPECT_EQ(prefs["local_data_posx"]["value"], "0");
+        // Of the world's two resurrection points the village, at (16, 0, 8), is the nearer one to where
+        // the player fell; the outpost lies near x 122.
+        EXPECT_EQ(prefs["local_data_posx"]["value"], "16");
+        EXPECT_EQ(prefs["local_data_posz"]["value"], "8");
     }
 
     // Enters with `rubies`, dies, takes `way` back and checks the HUD and the save after it.
@@ -98,7 +100,7 @@ protected:
         EXPECT_EQ(j.FirstFailure(), "");
         if (!j.FirstFailure().empty()) return j;
         ExpectDeathScreen(j);
-        ExpectBackAtTheStart(j, commands.size() + 1);
+        ExpectBackAtTheVillage(j, commands.size() + 1);
         return j;
     }
 

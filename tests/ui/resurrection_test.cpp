@@ -25,6 +25,7 @@ protected:
         canvas().moduleStatus->SetActive(true);
         if (!BattleManager::instance) scene->CreateObject("BattleManager")->AddComponent<BattleManager>();
         battle = BattleManager::instance.get();
+        data().ressurectionPoints.clear();  // each test lays out its own
         engine::AudioLog::Clear();
     }
     ~Resurrection() override { engine::Random::Seed(7); }
