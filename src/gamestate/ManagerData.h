@@ -32,6 +32,7 @@
 #include "state/Resource.h"
 #include "ui/MenuState.h"
 #include "world/appearance/LookTextures.h"
+#include "world/combat/ProgressBook.h"
 #include "world/creatures/CreatureLists.h"
 #include "world/player/PlayerSession.h"
 
@@ -57,7 +58,8 @@ class ManagerData : public engine::Component,
                     public PlayerSession,
                     public CreatureLists,
                     public LookTextures,
-                    public QuestMarkers {
+                    public QuestMarkers,
+                    public ProgressBook {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -176,7 +178,7 @@ public:
     // lists made the live ones again, and the quick-use buttons refilled.
     void RefreshMyInventory();
     // Adds to a counter of this session (merged into the character every second).
-    void AddProgress(AchivementType _type, int _id, int _count);
+    void AddProgress(AchivementType _type, int _id, int _count) override;
     // The wallet into the character, the day counters into the preferences, the session counters
     // merged into the character's progress, achievements granted.
     void SaveProgress();

@@ -14,4 +14,9 @@ public:
     engine::Ref<engine::Image> window;
     int frame = 0;  // index of the sprite shown
     int delay = 0;  // calls since the last sprite change
+
+    // One call of the blinking: every third call shows the next sprite (after the last, the first).
+    void ActiveAnimation();
+    // Stops the blinking on the first sprite.
+    void DeactiveAnimation();
 };

@@ -12,6 +12,7 @@
 #include "economy/shop/ManagerMarket.h"
 #include "net/NetworkCommunication.h"
 #include "scene/SceneInterfacePlacement.h"
+#include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
 #include "scene/SceneInterface.h"
@@ -68,6 +69,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& cont
     engine::AnimatorController controller;
     controller.name = "player";
     controller.parameters.push_back({std::string(WorldTexts::kMoveMultiplier), engine::AnimatorParameterType::Float, 1});
+    AddCombatParameters(controller);
     auto* animator = skin->AddComponent<engine::Animator>(std::move(controller));
     auto* player = local->AddComponent<LocalPlayerMovement>();
     player->ghost = ghost;
@@ -76,6 +78,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& cont
     player->flesh = look;
     data.playableCharacter = local;
     BuildWorldContent(scene, *world, data, content, *player);
+    BuildPlayerCombat(scene, *world, *player);
 }
 
 void BuildCameras(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& data) {

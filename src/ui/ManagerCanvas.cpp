@@ -26,6 +26,7 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
 
 void ManagerCanvas::Awake() {
     instance = this;
+    QuickUseButtons::instance = this;
     SessionScreens::instance = this;
     ChatBubbles::instance = this;
     HealthBars::instance = this;

@@ -28,6 +28,7 @@
 #include "world/appearance/DemoCharacter.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/HealthBars.h"
+#include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
 class SlotData;
@@ -36,7 +37,7 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen {
+                      public DeathScreen, public QuickUseButtons {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -154,6 +155,7 @@ public:
 
     // The auction window and the death screen with its two resurrection buttons.
     engine::Ref<engine::GameObject> moduleAuction, moduleRessurection, buttonRessurectionFree, buttonRessurectionPaid;
+    const std::vector<engine::Ref<engine::GameObject>>& ConsumableButtons() const override { return buttonsConsumableActive; }
     // Character creation.
     engine::Ref<engine::GameObject> moduleCreateCharacter;
     engine::Ref<engine::InputField> createCharacterInputName;

@@ -22,11 +22,16 @@ void LocalPlayerMovement::Awake() { instance = this; }
 void LocalPlayerMovement::Update() {
     const PlayerSession* data = PlayerSession::instance.get();
     if (!data || !data->IsGame() || lockDeath) return;
+    CombatFrame();
     dataSendRate -= engine::Time::deltaTime();
     if (dataSendRate < 0) {
         SendUserData();
         dataSendRate = kReportInterval;
     }
+}
+
+void LocalPlayerMovement::LateUpdate() {
+    if (!lockDeath) CombatAfterFrame();
 }
 
 void LocalPlayerMovement::SendUserData() {
@@ -56,7 +61,7 @@ void LocalPlayerMovement::SendUserData() {
 
 void LocalPlayerMovement::RefreshSkins() {
     const LookTextures* data = LookTextures::instance.get();
-    FleshDrop* look = flesh.get();
+    ::FleshDrop* look = flesh.get();
     if (!data || !look) return;
     if (character && character->skin) {
         for (const AssetName& texture : data->Skins()) {
