@@ -68,6 +68,7 @@ struct InterfaceTexts {
     static constexpr std::string_view kFastPanel = "Quick";
     static constexpr std::string_view kChat = "Chat";
     static constexpr std::string_view kAttack = "Attack";
+    static constexpr std::string_view kAttackSlow = "Heavy";
     static constexpr std::string_view kBlock = "Block";
     static constexpr std::string_view kRoll = "Roll";
     static constexpr std::string_view kShoot = "Shoot";

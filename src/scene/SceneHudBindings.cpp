@@ -2,10 +2,28 @@
 
 #include "scene/BindButton.h"
 #include "ui/ManagerCanvas.h"
+#include "world/player/LocalPlayerMovement.h"
+
+namespace {
+
+// A combat button runs `action` on the player's controller while there is one.
+template <typename Action>
+void BindAction(ManagerCanvas& canvas, std::string_view path, Action action) {
+    Bind(canvas, canvas.ButtomsCombatTrue, path, [action](ManagerCanvas&) {
+        if (LocalPlayerMovement* player = LocalPlayerMovement::instance.get()) action(*player);
+    });
+}
+
+}  // namespace
 
 void BindHudScreens(ManagerCanvas& canvas) {
     Bind(canvas, canvas.moduleController, "buttonInteract", [](ManagerCanvas& c) { c.ActivePreCombat(); });
     Bind(canvas, canvas.ButtomsCombatFalse, "buttonFastPanel", [](ManagerCanvas& c) { c.ShowModuleFastPanel(); });
+    BindAction(canvas, "buttonAttack", [](LocalPlayerMovement& p) { p.Attack(); });
+    BindAction(canvas, "buttonAttackSlow", [](LocalPlayerMovement& p) { p.AttackSlow(); });
+    BindAction(canvas, "buttonBlock", [](LocalPlayerMovement& p) { p.Block(); });
+    BindAction(canvas, "buttonRoll", [](LocalPlayerMovement& p) { p.Evade(); });
+    BindAction(canvas, "buttonShoot", [](LocalPlayerMovement& p) { p.AttackDistance(); });
     Bind(canvas, canvas.moduleFastPanel, "buttonStuckCharacter",
          [](ManagerCanvas& c) { c.ShowModuleStuckCharacter(); });
 

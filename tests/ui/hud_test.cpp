@@ -273,3 +273,30 @@ TEST_F(Hud, TheMenuCanvasShowsOverTheWorld) {
     canvas().ShowModuleMenu();
     EXPECT_TRUE(Shown(canvas().canvasMenu));
 }
+
+TEST_F(Hud, TheCombatButtonsRunThePlayersActionsInTheStance) {
+    struct Case {
+        std::string button;
+        float energyLeft, cooldown;
+        bool blocking;
+    };
+    const std::vector<Case> cases{
+        {"buttonAttack", 85, 1.0f, false},
+        {"buttonAttackSlow", 75, 1.1f, false},
+        {"buttonBlock", 100, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        player().attackCooldown = 0;
+        player().lockAttack = player().defenderStance = player().lockMove = false;
+        character().currentEnergy = 100;
+        canvas().ButtomsCombatTrue->SetActive(false);
+        canvas().ActivePreCombat();
+
+        Tap("UI/canvasGame/moduleController/ButtomsCombatTrue/" + c.button);
+
+        EXPECT_FLOAT_EQ(character().currentEnergy, c.energyLeft);
+        EXPECT_FLOAT_EQ(player().attackCooldown, c.cooldown);
+        EXPECT_EQ(player().defenderStance, c.blocking);
+    }
+}
