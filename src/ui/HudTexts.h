@@ -10,16 +10,6 @@ struct HudTexts {
     static constexpr std::string_view kStanceInEn = "Battle";
     static constexpr std::string_view kStanceInRu = "В бой";
 
-    // Tags of what the player can interact with.
-    static constexpr std::string_view kTagLoot = "Loot";
-    static constexpr std::string_view kTagResource = "Resource";
-    static constexpr std::string_view kTagChest = "Chest";
-    static constexpr std::string_view kTagQuestNpc = "QuestNPC";
-    static constexpr std::string_view kTagBarmanNpc = "BarmanNPC";
-    static constexpr std::string_view kTagAuctionNpc = "AuctionNPC";
-    static constexpr std::string_view kTagVendorNpc = "VendorNPC";
-    static constexpr std::string_view kTagCraftNpc = "CraftNPC";
-
     // The interaction button's labels, Russian in every language.
     static constexpr std::string_view kInteractTake = "Подобрать";
     static constexpr std::string_view kInteractGather = "Добыть";

@@ -12,6 +12,7 @@
 #include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/PlayersLanguage.h"
+#include "world/WorldTexts.h"
 #include "world/combat/BattleManager.h"
 #include "world/interaction/CraftOrderState.h"
 #include "world/interaction/LootDetector.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using T = HudTexts;
+using W = WorldTexts;
 
 void ShowIfHidden(const engine::Ref<engine::GameObject>& module) {
     if (!ModuleShown(module)) SetModuleShown(module, true);
@@ -47,12 +49,12 @@ void AdvanceTutorialAt(int step) {
 // The interaction label for a target's tag; none where the label stays as it is.
 std::optional<std::string_view> InteractionLabel(const engine::GameObject& target) {
     const std::string& tag = target.tag;
-    if (tag == T::kTagLoot) return T::kInteractTake;
-    if (tag == T::kTagResource) return T::kInteractGather;
-    if (tag == T::kTagChest) return T::kInteractOpen;
-    if (tag == T::kTagQuestNpc || tag == T::kTagBarmanNpc || tag == T::kTagAuctionNpc) return T::kInteractTalk;
-    if (tag == T::kTagVendorNpc) return T::kInteractTrade;
-    if (tag == T::kTagCraftNpc) {
+    if (tag == W::kTagLoot) return T::kInteractTake;
+    if (tag == W::kTagResource) return T::kInteractGather;
+    if (tag == W::kTagChest) return T::kInteractOpen;
+    if (tag == W::kTagQuestNpc || tag == W::kTagBarmanNpc || tag == W::kTagAuctionNpc) return T::kInteractTalk;
+    if (tag == W::kTagVendorNpc) return T::kInteractTrade;
+    if (tag == W::kTagCraftNpc) {
         // A master without order state has nothing running and nothing waiting.
         const CraftOrderState* master = target.GetComponent<CraftOrderState>();
         if (master && master->LockNPC()) return std::nullopt;
