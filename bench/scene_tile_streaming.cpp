@@ -70,3 +70,5 @@ void StreamOneTile(benchmark::State& state) {
 BENCHMARK(StreamOneTile)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -31,3 +31,5 @@ void BuildDefaultWorldNavmesh(benchmark::State& state) {
 BENCHMARK(BuildDefaultWorldNavmesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -1,10 +1,13 @@
 #include "engine/app/SceneRegistry.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -81,10 +84,18 @@ bool SceneRegistry::ProcessPendingLoad() {
 
 void SceneRegistry::Replace(int buildIndex) {
     replacing_ = true;
-    // The old scene goes first, so that its managers' teardown cannot touch the new ones.
+    auto fresh = std::make_unique<Scene>();
+    // The objects marked to survive move out before the old scene goes; the rest of it goes
+    // first, as ever, so that its managers' teardown cannot touch the new ones.
+    std::vector<Ref<GameObject>> survivors;
+    if (scene_) {
+        const std::vector<GameObject*> roots = scene_->SurvivingRoots();
+        for (GameObject* root : roots) survivors.emplace_back(root);
+        scene_->MoveRootsTo(roots, *fresh);
+        Scene::SetCurrent(scene_.get());
+    }
     scene_.reset();
     loadedIndex_ = -1;
-    auto fresh = std::make_unique<Scene>();
     Scene::SetCurrent(fresh.get());
     try {
         builders_.at(buildIndex)(*fresh);
@@ -96,8 +107,15 @@ void SceneRegistry::Replace(int buildIndex) {
         Log::Error("SceneRegistry: building scene {} failed", buildIndex);
     }
     if (loadedIndex_ != buildIndex) {
-        fresh.reset();  // what was half built goes with its callbacks
-        fresh = std::make_unique<Scene>();
+        // What was half built goes with its callbacks; what survived the old scene stays.
+        auto empty = std::make_unique<Scene>();
+        std::vector<GameObject*> carried;
+        for (const Ref<GameObject>& survivor : survivors)
+            if (GameObject* o = survivor.get()) carried.push_back(o);
+        fresh->MoveRootsTo(carried, *empty);
+        Scene::SetCurrent(fresh.get());
+        fresh.reset();
+        fresh = std::move(empty);
     }
     scene_ = std::move(fresh);
     Scene::SetCurrent(scene_.get());

@@ -22,6 +22,9 @@ class Scene;
 // A load replaces the loaded scene: the old one is torn down first (its OnDisable and OnDestroy
 // run, so its managers' instances read none), then the new one is built in a fresh Scene. A
 // builder that throws leaves an empty scene loaded, so frames go on; the error is logged.
+// Roots marked with DontDestroyOnLoad are the exception: before the teardown they move into the
+// fresh scene whole (no callbacks), ahead of what the builder makes, and they stay there if the
+// build fails. They are torn down with the scene by Unload (and so by the registry's end).
 class SceneRegistry {
 public:
     // Builds a scene's objects into `scene`, which is already the current scene.

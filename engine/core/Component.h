@@ -23,6 +23,7 @@ class Transform;
 // - Start once, in the frame step before the component's first FixedUpdate or Update;
 // - FixedUpdate each physics step, Update each frame, LateUpdate after every Update;
 // - OnTriggerEnter/Stay/Exit from the physics (also on disabled components);
+// - OnMouseDown when the primary pointer goes down over the object's collider (engine/input);
 // - OnDestroy when the object or component is released at the end of the frame.
 // Inactive objects and disabled components get no Start, FixedUpdate, Update or LateUpdate.
 class Component : public Object {
@@ -74,6 +75,7 @@ public:
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerStay(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnMouseDown() {}
 
 private:
     friend class GameObject;

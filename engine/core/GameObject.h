@@ -74,6 +74,7 @@ private:
     friend class Component;
     friend class Scene;
     friend class Transform;
+    friend void DontDestroyOnLoad(GameObject* object);
 
     using CastFn = void* (*)(Component*);
     template <typename T>
@@ -108,7 +109,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool releaseQueued_ = false;
-    mutable int stableId_ = 0;  // 0 until first asked for
+    bool survivesLoad_ = false;  // DontDestroyOnLoad: a root that goes on into the next scene
+    mutable int stableId_ = 0;   // 0 until first asked for
 };
 
 template <typename T, typename... Args>

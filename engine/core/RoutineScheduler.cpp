@@ -157,6 +157,19 @@ void RoutineScheduler::Sweep() {
     --depth_;
 }
 
+void RoutineScheduler::HandOver(RoutineScheduler& to, const std::function<bool(const Component*)>& moves) {
+    // A wait for a physics step or an end of frame counts this scheduler's passes: carry over
+    // how many passes ahead it is due, counted in `to`'s.
+    auto rebase = [](uint64_t epoch, uint64_t from, uint64_t into) { return into + (epoch > from ? epoch - from : 0); };
+    for (auto& e : entries_) {
+        if (e->stopped || e->running || !moves(e->owner)) continue;
+        if (e->kind == RoutineWait::Kind::FixedStep) e->epoch = rebase(e->epoch, fixedEpoch_, to.fixedEpoch_);
+        if (e->kind == RoutineWait::Kind::EndOfFrame) e->epoch = rebase(e->epoch, endEpoch_, to.endEpoch_);
+        to.entries_.push_back(std::move(e));
+    }
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e; });
+}
+
 size_t RoutineScheduler::running() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }

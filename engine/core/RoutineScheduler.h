@@ -4,6 +4,7 @@
 #include "engine/time/RoutineHandle.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     void ResumeEndOfFrame();
     // Destroys the frames of finished and stopped routines.
     void Sweep();
+
+    // Moves the running routines whose owner `moves` to `to` (between frames, none running):
+    // they keep waiting for what they wait for, after `to`'s own routines.
+    void HandOver(RoutineScheduler& to, const std::function<bool(const Component*)>& moves);
 
     size_t running() const;
 

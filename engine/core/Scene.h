@@ -83,6 +83,14 @@ public:
     // Tells the systems that the scene's objects are built.
     void NotifyLoaded();
 
+    // The roots marked by DontDestroyOnLoad that are not destroyed, in root order.
+    std::vector<GameObject*> SurvivingRoots() const;
+    // Moves root objects of this scene, with their trees, into `to` (between frames): they keep
+    // their components' state and routines and get no callbacks; their colliders and agents join
+    // `to`'s systems. They come after `to`'s roots and objects in every order. What is not a live
+    // root of this scene is skipped.
+    void MoveRootsTo(const std::vector<GameObject*>& roots, Scene& to);
+
     RoutineScheduler& routines() { return routines_; }
 
 private:

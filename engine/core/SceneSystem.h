@@ -20,6 +20,12 @@ public:
     }
     // Once the scene's objects are built (`Scene::NotifyLoaded`).
     virtual void OnSceneLoaded(Scene& scene) { (void)scene; }
+    // Objects of `from` (this system's scene) now belong to `to`: their scene() answers `to`.
+    // Hand what this system keeps of them over to `to`'s system of the same kind.
+    virtual void OnObjectsMoved(Scene& from, Scene& to) {
+        (void)from;
+        (void)to;
+    }
 };
 
 }  // namespace engine

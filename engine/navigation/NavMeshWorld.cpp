@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshWorld.h"
 
+#include "engine/core/Scene.h"
+
 #include "engine/navigation/DetourHandles.h"
 #include "engine/navigation/GroundSurface.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -193,6 +195,19 @@ void NavMeshWorld::Unregister(NavMeshAgent* agent) {
         ++holes_;
     }
     agent->world_ = nullptr;
+}
+
+void NavMeshWorld::OnObjectsMoved(Scene& from, Scene& to) {
+    (void)from;
+    NavMeshWorld* into = nullptr;
+    // In creation order, so that they advance in the same order there. Their paths stay, as on
+    // a rebuild, until they plan again over the new scene's mesh.
+    for (NavMeshAgent* agent : agents_) {
+        if (!agent || agent->scene() != &to) continue;
+        if (!into) into = &to.GetOrAddSystem<NavMeshWorld>();
+        Unregister(agent);
+        into->Register(agent);
+    }
 }
 
 void NavMeshWorld::AgentsStep(Scene& scene, float dt) {

@@ -60,6 +60,7 @@ public:
 
     void OnSceneLoaded(Scene& scene) override;
     void AgentsStep(Scene& scene, float dt) override;
+    void OnObjectsMoved(Scene& from, Scene& to) override;
 
 private:
     friend class NavMeshAgent;

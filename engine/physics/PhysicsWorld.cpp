@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/ShapeRaycast.h"
 #include "engine/services/Log.h"
 
 #include <algorithm>
@@ -60,6 +62,36 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
         ++bodyHoles_;
     }
     body->world_ = nullptr;
+}
+
+void PhysicsWorld::OnObjectsMoved(Scene& from, Scene& to) {
+    (void)from;
+    auto moves = [&to](const Component* c) { return c && c->scene() == &to; };
+    const bool anyCollider = std::any_of(colliders_.begin(), colliders_.end(), moves);
+    const bool anyBody = std::any_of(bodies_.begin(), bodies_.end(), moves);
+    if (!anyCollider && !anyBody) return;
+    PhysicsWorld& into = to.GetOrAddSystem<PhysicsWorld>();
+    // A contact between two that move goes on there; one with what stays ends without an exit,
+    // as it does when the other is destroyed.
+    std::vector<Contact> carried;
+    for (const Contact& k : contacts_)
+        if (moves(k.a) && moves(k.b)) carried.push_back(k);
+    std::erase_if(contacts_, [&](const Contact& k) { return moves(k.a) || moves(k.b); });
+    // In creation order: their new serials keep their order, so the carried pairs stay sorted.
+    for (Collider*& c : colliders_) {
+        if (!moves(c)) continue;
+        Collider* moved = std::exchange(c, nullptr);
+        ++holes_;
+        into.Register(moved);
+    }
+    for (Rigidbody*& b : bodies_) {
+        if (!moves(b)) continue;
+        Rigidbody* moved = std::exchange(b, nullptr);
+        ++bodyHoles_;
+        into.Register(moved);
+    }
+    for (const Contact& k : carried)
+        into.contacts_.insert(into.contacts_.begin() + static_cast<std::ptrdiff_t>(into.LowerBound(k.a, k.b)), k);
 }
 
 void PhysicsWorld::Compact() {
@@ -200,6 +232,17 @@ void PhysicsWorld::Send(Event event, Component* const* listeners, size_t count, 
             Log::Error("{}.{} failed", c->TypeName(), EventName(static_cast<int>(event)));
         }
     }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance) const {
+    std::optional<RaycastHit> nearest;
+    for (Collider* c : colliders_) {
+        if (!c || !c->inContactPass()) continue;
+        const std::optional<float> t = RaycastShape(ray, c->WorldShape());
+        if (!t || *t > maxDistance || (nearest && *t >= nearest->distance)) continue;
+        nearest = RaycastHit{c, ray.GetPoint(*t), *t};
+    }
+    return nearest;
 }
 
 bool PhysicsWorld::InjectContactEnter(Collider& a, Collider& b) {

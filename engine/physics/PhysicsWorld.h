@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/core/SceneSystem.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/IndexPair.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/UniformGrid.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +37,7 @@ public:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
     void PhysicsStep(Scene& scene, float dt) override;
+    void OnObjectsMoved(Scene& from, Scene& to) override;
 
     // Test hooks: a contact between two colliders without their shapes meeting. Enter sends
     // OnTriggerEnter at once (unless they already touch) and keeps the pair in contact, with a
@@ -40,6 +45,11 @@ public:
     // take part in contacts and one be a trigger, or the call is refused (logged, false).
     bool InjectContactEnter(Collider& a, Collider& b);
     bool InjectContactExit(Collider& a, Collider& b);
+
+    // The nearest collider taking part in contacts (triggers too) that `ray` enters within
+    // `maxDistance`, as the shapes are now; equal distances go to the earlier made. None when it
+    // meets nothing; a collider the ray starts inside is not met.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity()) const;
 
     // Whether the pair is in contact as of the last step (or injection).
     bool IsTouching(const Collider& a, const Collider& b) const;

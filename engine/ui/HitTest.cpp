@@ -49,9 +49,8 @@ void Search(const Transform& t, const Rect& parentRect, Vector2 point, const Gam
     for (int i = 0; i < t.childCount(); ++i) Search(*t.GetChild(i), rect, point, top);
 }
 
-}  // namespace
-
-Selectable* HitTest(const Scene& scene, Vector2 screenPoint) {
+// The topmost element under the point that takes clicks, or nullptr.
+const GameObject* TopElementAt(const Scene& scene, Vector2 screenPoint) {
     std::vector<const Canvas*> canvases;
     for (const Transform* root : scene.roots()) FindRootCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -65,6 +64,15 @@ Selectable* HitTest(const Scene& scene, Vector2 screenPoint) {
         if (TakesClicks(object) && screen.Contains(screenPoint)) top = &object;
         for (int i = 0; i < t.childCount(); ++i) Search(*t.GetChild(i), screen, screenPoint, top);
     }
+    return top;
+}
+
+}  // namespace
+
+bool CoveredByUi(const Scene& scene, Vector2 screenPoint) { return TopElementAt(scene, screenPoint) != nullptr; }
+
+Selectable* HitTest(const Scene& scene, Vector2 screenPoint) {
+    const GameObject* top = TopElementAt(scene, screenPoint);
     if (!top) return nullptr;
 
     for (const Transform* t = top->transform(); t; t = t->parent()) {

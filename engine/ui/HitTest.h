@@ -17,4 +17,9 @@ class Selectable;
 // there is none. Disabled canvases and inactive objects take no part.
 Selectable* HitTest(const Scene& scene, Vector2 screenPoint);
 
+// Whether an element that takes clicks lies under the point (a widget, interactable or not, or
+// a graphic with `raycastTarget`): a press there belongs to the screens, never to the world
+// behind them, even where HitTest finds no widget to click.
+bool CoveredByUi(const Scene& scene, Vector2 screenPoint);
+
 }  // namespace engine

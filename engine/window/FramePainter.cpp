@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SpanPainter.h"
 
 namespace engine {
 
@@ -70,25 +73,69 @@ void FramePainter::FillRect(const Rect& r, Color c) {
     // SDL's software blend goes pixel by pixel, channel by channel, and alone takes most of a frame.
     SDL_RenderFlush(target_.renderer());
     SDL_Rect area{Pixel(std::round(f.x)), Pixel(std::round(f.y)), Pixel(std::round(f.x + f.w)), Pixel(std::round(f.y + f.h))};
-    SDL_Rect bounds{0, 0, target_.width(), target_.height()};
-    if (SDL_RenderIsClipEnabled(target_.renderer())) SDL_RenderGetClipRect(target_.renderer(), &bounds);
+    const SDL_Rect bounds = Bounds();
     area.x = std::max(area.x, bounds.x);
     area.y = std::max(area.y, bounds.y);
     area.w = std::min(area.w, bounds.x + bounds.w) - area.x;  // area.w, area.h held the far edges
     area.h = std::min(area.h, bounds.y + bounds.h) - area.y;
     if (area.w <= 0 || area.h <= 0) return;
-    SDL_Surface* s = target_.surface();
-    const uint32_t k = a + (a >> 7u), inv = 256u - k;  // weights of 256 in all
-    const uint32_t src = SDL_MapRGB(s->format, Byte(c.r), Byte(c.g), Byte(c.b));
-    const uint32_t srcRb = (src & 0xFF00FFu) * k, srcG = (src & 0x00FF00u) * k;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + area.x;
-        for (int x = 0; x < area.w; ++x) {
-            const uint32_t d = row[x];
-            const uint32_t rb = ((srcRb + (d & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu;
-            const uint32_t g = ((srcG + (d & 0x00FF00u) * inv) >> 8) & 0x00FF00u;
-            row[x] = 0xFF000000u | rb | g;
+    const SpanPainter spans(target_.surface(), c);
+    for (int y = area.y; y < area.y + area.h; ++y) spans.Fill(y, area.x, area.x + area.w);
+}
+
+SDL_Rect FramePainter::Bounds() const {
+    SDL_Rect bounds{0, 0, target_.width(), target_.height()};
+    if (SDL_RenderIsClipEnabled(target_.renderer())) SDL_RenderGetClipRect(target_.renderer(), &bounds);
+    return bounds;
+}
+
+void FramePainter::FillPolygon(const Vector2* points, int count, Color c) {
+    constexpr int kMaxPoints = 32;
+    if (count < 3 || count > kMaxPoints) return;
+    const SpanPainter spans(target_.surface(), c);
+    if (!spans.visible()) return;
+    // The edges that are not level, top end first, with their run per row.
+    struct Edge {
+        float top, bottom, x, slope;
+    } edges[kMaxPoints];
+    int n = 0;
+    float top = points[0].y, bottom = points[0].y;
+    for (int i = 0; i < count; ++i) {
+        Vector2 a = points[i], b = points[(i + 1) % count];
+        top = std::min(top, a.y);
+        bottom = std::max(bottom, a.y);
+        if (!(a.y != b.y)) continue;
+        if (a.y > b.y) std::swap(a, b);
+        edges[n++] = {a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)};
+    }
+    const SDL_Rect bounds = Bounds();
+    // Rows and columns whose pixel centres lie inside, so that polygons sharing an edge meet
+    // without a gap or a pixel drawn twice.
+    const int y0 = std::max(bounds.y, Pixel(std::ceil(top - 0.5f)));
+    const int y1 = std::min(bounds.y + bounds.h, Pixel(std::ceil(bottom - 0.5f)));
+    if (y0 >= y1) return;
+    SDL_RenderFlush(target_.renderer());  // what was queued before lies beneath
+    // Row by row, only the edges that cross it (two, for a convex polygon).
+    std::sort(edges, edges + n, [](const Edge& a, const Edge& b) { return a.top < b.top; });
+    const Edge* active[kMaxPoints];
+    int next = 0, crossing = 0;
+    for (int y = y0; y < y1; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        while (next < n && edges[next].top <= centre) active[crossing++] = &edges[next++];
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        int kept = 0;
+        for (int i = 0; i < crossing; ++i) {
+            const Edge& e = *active[i];
+            if (centre >= e.bottom) continue;  // passed: dropped
+            active[kept++] = &e;
+            const float x = e.x + (centre - e.top) * e.slope;
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
+        crossing = kept;
+        const int x0 = std::max(bounds.x, Pixel(std::ceil(left - 0.5f)));
+        const int x1 = std::min(bounds.x + bounds.w, Pixel(std::ceil(right - 0.5f)));
+        spans.Fill(y, x0, x1);
     }
 }
 
@@ -102,18 +149,18 @@ void FramePainter::OutlineRect(const Rect& r, Color c) {
 void FramePainter::FillCircle(float cx, float cy, float radius, Color c) {
     if (c.a <= 0.0f || !(radius > 0.5f)) return;
     constexpr int kSegments = 24;
-    const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    static const std::array<Vector2, kSegments> unit = [] {
+        std::array<Vector2, kSegments> points;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / kSegments;
+            points[i] = {std::cos(a), std::sin(a)};
+        }
+        return points;
+    }();
     const float sy = static_cast<float>(target_.height()) - cy;
-    std::vector<SDL_Vertex> v;
-    v.reserve(kSegments * 3);
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / kSegments;
-        const float a1 = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i + 1) / kSegments;
-        v.push_back({{cx, sy}, col, {0, 0}});
-        v.push_back({{cx + radius * std::cos(a0), sy + radius * std::sin(a0)}, col, {0, 0}});
-        v.push_back({{cx + radius * std::cos(a1), sy + radius * std::sin(a1)}, col, {0, 0}});
-    }
-    SDL_RenderGeometry(target_.renderer(), nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    Vector2 points[kSegments];
+    for (int i = 0; i < kSegments; ++i) points[i] = {cx + radius * unit[i].x, sy + radius * unit[i].y};
+    FillPolygon(points, kSegments, c);
 }
 
 float FramePainter::DrawText(const std::string& text, int size, Color c, const Rect& r, bool centred, float padding) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Rect.h"
 #include "engine/window/FrameTarget.h"
 #include "engine/window/TextCache.h"
@@ -20,10 +21,14 @@ class Scene;
 class Selectable;
 class Text;
 class Transform;
+class WorldLighting;
+struct WorldShape;
+struct WorldView;
 
-// Draws a scene's frame in software: the world through the main camera (the ground, and each
-// object with a renderer as a simple shape of its kind), then every shown root canvas in
-// drawing order (the order HitTest searches). The picture is the size of `Screen`.
+// Draws a scene's frame in software: the world through the main camera (the sky and the ground,
+// and each object with a renderer as a simple shape of its kind, all lit by the scene's
+// brightest light), then every shown root canvas in drawing order (the order HitTest searches).
+// The picture is the size of `Screen`.
 class FramePainter {
 public:
     // The name to write over an object in the world, or none (the game says which objects are
@@ -47,8 +52,9 @@ private:
     // Shown root canvases, lowest sortingOrder first (equal orders in scene order).
     static std::vector<const Transform*> RootCanvases(const Scene& scene);
     void PaintWorld(const Scene& scene);
-    void PaintGround(const Camera& camera);
-    void PaintObjects(const Scene& scene, const Camera& camera);
+    void PaintGround(const WorldView& view, const Camera& camera, const WorldLighting& lighting);
+    // One shape, with its label.
+    void PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape);
     void PaintCanvas(const Transform& canvas, const Selectable* pressed);
     void PaintElement(const Transform& t, const Rect& parentRect, const Selectable* pressed);
     void PaintWidgets(const GameObject& object, const Rect& rect, const Selectable* pressed);
@@ -57,6 +63,8 @@ private:
     void FillRect(const Rect& r, Color c);
     void OutlineRect(const Rect& r, Color c);
     void FillCircle(float cx, float cy, float radius, Color c);
+    // A convex polygon of up to 32 corners in SDL's pixels (y down), written straight into the picture.
+    void FillPolygon(const Vector2* points, int count, Color c);
     // Text lines within `r`: centred, or left-aligned with `padding`. Returns the right end of
     // the last line (for a caret).
     float DrawText(const std::string& text, int size, Color c, const Rect& r, bool centred, float padding = 0);
@@ -66,6 +74,8 @@ private:
     static int Pixel(float v);
     // The SDL clip rectangle (y down) of a screen rectangle.
     SDL_Rect ClipOf(const Rect& r, int grow = 0) const;
+    // Where drawing may go (the clip rectangle, or the whole picture), in SDL's pixels.
+    SDL_Rect Bounds() const;
 
     FrameTarget target_;
     TextCache texts_;

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexts.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/window/FramePainter.h"
+#include "engine/window/WorldLighting.h"
+#include "engine/window/WorldScan.h"
+#include "engine/window/WorldView.h"
 
 namespace engine {
 
 namespace {
 
-constexpr Color kSky{0.55f, 0.70f, 0.85f, 1.0f};
 constexpr Color kGroundA{0.33f, 0.47f, 0.25f, 1.0f};
 constexpr Color kGroundB{0.30f, 0.43f, 0.23f, 1.0f};
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
@@ -25,87 +25,79 @@ constexpr float kCell = 8.0f;
 constexpr int kCellsEachWay = 20;
 constexpr int kLabelSize = 13;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// The camera's view: camera-space points and their projection, as Camera::WorldToScreenPoint.
-struct View {
-    Vector3 position;
-    Quaternion inverse;
-    float focalY = 1;  // pixels per unit of height at depth 1
-    float nearPlane = 0.3f;
-    float width = 0, height = 0;
-
-    explicit View(const Camera& c) {
-        position = c.transform()->position();
-        inverse = Quaternion::Inverse(c.transform()->rotation());
-        const float fov = Mathf::Clamp(c.fieldOfView, 1e-3f, 179.0f);
-        width = static_cast<float>(Screen::width());
-        height = static_cast<float>(Screen::height());
-        focalY = 0.5f * height / std::tan(fov * 0.5f * Mathf::Deg2Rad);
-        nearPlane = std::max(c.nearClipPlane, 0.01f);
-    }
-    Vector3 Local(Vector3 world) const { return inverse * (world - position); }
-    // SDL pixels (y down) of a camera-space point in front of the camera.
-    SDL_FPoint Project(Vector3 local) const {
-        return {width * 0.5f + local.x * focalY / local.z, height * 0.5f - local.y * focalY / local.z};
-    }
-};
-
-Camera* MainCameraOf(const Scene& scene) {
-    for (GameObject* object : scene.FindGameObjectsWithTag(kMainCameraTag)) {
-        if (!object->activeInHierarchy()) continue;
-        for (Camera* camera : object->GetComponents<Camera>())
-            if (camera->enabled()) return camera;
-    }
-    return nullptr;
+// How bright a face looks by the way it faces (a unit world direction): a top fully, the sides
+// less and unalike, so that the edges of a solid show, a bottom least.
+Color Shaded(Color c, Vector3 normal) {
+    const float s = std::clamp(0.70f + 0.30f * normal.y + 0.15f * normal.x, 0.0f, 1.0f);
+    return {c.r * s, c.g * s, c.b * s, c.a};
 }
 
-// Keeps the part of a camera-space polygon in front of the near plane.
-std::vector<Vector3> ClipNear(const std::vector<Vector3>& in, float nearPlane) {
-    std::vector<Vector3> out;
-    for (size_t i = 0; i < in.size(); ++i) {
-        const Vector3 a = in[i], b = in[(i + 1) % in.size()];
-        const bool aIn = a.z >= nearPlane, bIn = b.z >= nearPlane;
-        if (aIn) out.push_back(a);
-        if (aIn != bIn) {
-            const float t = (nearPlane - a.z) / (b.z - a.z);
-            out.push_back(a + (b - a) * t);
+// Hands the visible part of a convex camera-space polygon, projected, to `fill`.
+template <typename Fill>
+void Polygon(const WorldView& view, const Vector3* corners, int count, Color c, Fill& fill) {
+    Vector2 p[WorldView::kMaxClipped];
+    const int n = view.ClipAndProject(corners, count, p);
+    if (n >= 3) fill(p, n, c);
+}
+
+// The rectangle centred at `centre` spanned by the half sides `u` and `v` (camera space).
+template <typename Fill>
+void Rectangle(const WorldView& view, Vector3 centre, Vector3 u, Vector3 v, Color c, Fill& fill) {
+    const Vector3 corners[] = {centre - u - v, centre + u - v, centre + u + v, centre - u + v};
+    Polygon(view, corners, 4, c, fill);
+}
+
+// A box's faces that turn towards the camera (at most three, which never overlap).
+template <typename Fill>
+void Box(const WorldView& view, const Transform& t, Vector3 centre, Color c, Fill& fill) {
+    const Quaternion rotation = t.rotation();
+    const Vector3 s = t.lossyScale();
+    const Vector3 world[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+    const float half[3] = {std::fabs(s.x) * 0.5f, std::fabs(s.y) * 0.5f, std::fabs(s.z) * 0.5f};
+    Vector3 axis[3], reach[3];  // camera-space unit axes and half sides
+    for (int i = 0; i < 3; ++i) {
+        axis[i] = view.LocalDirection(world[i]);
+        reach[i] = axis[i] * half[i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vector3 faceCentre = centre + reach[i] * side;
+            // The eye is at the origin: a face turns towards it when it looks back along the line.
+            if (Vector3::Dot(axis[i] * side, faceCentre) >= 0.0f) continue;
+            Rectangle(view, faceCentre, reach[(i + 1) % 3], reach[(i + 2) % 3], Shaded(c, world[i] * side), fill);
         }
     }
-    return out;
 }
 
-struct Drawn {
-    const GameObject* object;
-    const Renderer* renderer;
-    Vector3 local;
-};
-
-void CollectRenderers(const Transform& t, const View& view, std::vector<Drawn>& out) {
-    const GameObject& object = *t.gameObject();
-    if (object.destroyed() || !object.activeInHierarchy()) return;
-    for (const Renderer* r : object.GetComponents<Renderer>()) {
-        if (!r->enabled() || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        const Vector3 local = view.Local(t.position());
-        if (local.z >= view.nearPlane) out.push_back({&object, r, local});
-        break;
-    }
-    for (int i = 0; i < t.childCount(); ++i) CollectRenderers(*t.GetChild(i), view, out);
+// A plane, seen from either side, shaded by the side that faces the camera.
+template <typename Fill>
+void Plane(const WorldView& view, const Transform& t, Vector3 centre, Color c, Fill& fill) {
+    const Quaternion rotation = t.rotation();
+    const Vector3 s = t.lossyScale();
+    Vector3 normal = rotation * Vector3::up();
+    if (Vector3::Dot(view.LocalDirection(normal), centre) > 0.0f) normal = -normal;
+    const Vector3 u = view.LocalDirection(rotation * Vector3::right()) * (std::fabs(s.x) * 0.5f);
+    const Vector3 v = view.LocalDirection(rotation * Vector3::forward()) * (std::fabs(s.z) * 0.5f);
+    Rectangle(view, centre, u, v, Shaded(c, normal), fill);
 }
 
 }  // namespace
 
 void FramePainter::PaintWorld(const Scene& scene) {
-    const Camera* camera = MainCameraOf(scene);
+    const Camera* camera = Camera::MainOf(scene);
     if (!camera) return;
-    SetColor(kSky);
+    const WorldView view(*camera);
+    const WorldScan scan = ScanWorld(scene, view);
+    const WorldLighting lighting = scan.light ? WorldLighting(*scan.light) : WorldLighting();
+    SetColor(lighting.sky());
     SDL_RenderClear(target_.renderer());
-    PaintGround(*camera);
-    PaintObjects(scene, *camera);
+    PaintGround(view, *camera, lighting);
+    for (const WorldShape& shape : scan.shapes) PaintShape(view, lighting, shape);
 }
 
-void FramePainter::PaintGround(const Camera& camera) {
-    const View view(camera);
+void FramePainter::PaintGround(const WorldView& view, const Camera& camera, const WorldLighting& lighting) {
+    const Color groundA = lighting.Apply(kGroundA), groundB = lighting.Apply(kGroundB);
     // The ground below the horizon in one plain fill (cheap), then the checkerboard's other
     // squares on top; with the view rolled or from below the ground, every square is drawn.
     const Vector3 forward = camera.transform()->forward(), right = camera.transform()->right();
@@ -123,82 +115,78 @@ void FramePainter::PaintGround(const Camera& camera) {
         }
         if (visible) {
             const float top = std::clamp(horizon, 0.0f, view.height);
-            SetColor(kGroundB);
+            SetColor(groundB);
             const SDL_FRect below{0.0f, top, view.width, view.height - top};
             SDL_RenderFillRectF(target_.renderer(), &below);
         }
         filled = true;
     }
     const float cx = std::floor(view.position.x / kCell) * kCell, cz = std::floor(view.position.z / kCell) * kCell;
-    std::vector<SDL_Vertex> v;
-    v.reserve(4 * kCellsEachWay * kCellsEachWay * 12);
+    auto fill = [this](const Vector2* p, int n, Color c) { FillPolygon(p, n, c); };
     for (int i = -kCellsEachWay; i < kCellsEachWay; ++i) {
         for (int j = -kCellsEachWay; j < kCellsEachWay; ++j) {
             const bool light = ((i + j) & 1) != 0;
             if (filled && !light) continue;
             const float x0 = cx + static_cast<float>(i) * kCell, z0 = cz + static_cast<float>(j) * kCell;
-            std::vector<Vector3> quad{view.Local({x0, 0, z0}), view.Local({x0 + kCell, 0, z0}),
-                                      view.Local({x0 + kCell, 0, z0 + kCell}), view.Local({x0, 0, z0 + kCell})};
-            const std::vector<Vector3> kept = ClipNear(quad, view.nearPlane);
-            if (kept.size() < 3) continue;
-            const Color c = light ? kGroundA : kGroundB;
-            const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), 255};
-            const SDL_FPoint first = view.Project(kept[0]);
-            for (size_t k = 1; k + 1 < kept.size(); ++k) {
-                v.push_back({first, col, {0, 0}});
-                v.push_back({view.Project(kept[k]), col, {0, 0}});
-                v.push_back({view.Project(kept[k + 1]), col, {0, 0}});
-            }
+            const Vector3 quad[] = {view.Local({x0, 0, z0}), view.Local({x0 + kCell, 0, z0}),
+                                    view.Local({x0 + kCell, 0, z0 + kCell}), view.Local({x0, 0, z0 + kCell})};
+            Polygon(view, quad, 4, light ? groundA : groundB, fill);
         }
     }
-    SDL_SetRenderDrawBlendMode(target_.renderer(), SDL_BLENDMODE_NONE);
-    if (!v.empty()) SDL_RenderGeometry(target_.renderer(), nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void FramePainter::PaintObjects(const Scene& scene, const Camera& camera) {
-    const View view(camera);
-    std::vector<Drawn> drawn;
-    for (const Transform* root : scene.roots()) CollectRenderers(*root, view, drawn);
-    // Far ones first, so near ones cover them.
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.local.z > b.local.z; });
+void FramePainter::PaintShape(const WorldView& view, const WorldLighting& lighting, const WorldShape& shape) {
+    const Transform& t = *shape.object->transform();
+    const Color c = lighting.Apply(shape.renderer->material.color);
     const float h = view.height;
-    for (const Drawn& d : drawn) {
-        const SDL_FPoint p = view.Project(d.local);
-        const Vector3 s = d.object->transform()->lossyScale();
-        const float px = view.focalY / d.local.z;  // pixels per unit at this depth
-        const float sx = std::fabs(s.x) * px, sy = std::fabs(s.y) * px;
-        // Nothing to see of a shape that fills the view many times over (or has no size).
-        if (!(sx <= 4.0f * h && sy <= 4.0f * h) || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        const Color c = d.renderer->material.color;
-        // Shapes are placed in the engine's screen space (y up).
-        const float ex = p.x, ey = h - p.y;
-        float top = ey;
-        switch (d.renderer->kind) {
-            case RendererKind::Box:
-                FillRect({ex - sx * 0.5f, ey - sy * 0.5f, sx, sy}, c);
-                OutlineRect({ex - sx * 0.5f, ey - sy * 0.5f, sx, sy}, {0, 0, 0, 0.4f});
-                top = ey + sy * 0.5f;
-                break;
-            case RendererKind::Sphere:
+    const bool inFront = shape.local.z >= view.nearPlane;
+    float ex = 0, top = 0;  // where a label goes, in the engine's screen space (y up)
+    switch (shape.renderer->kind) {
+        case RendererKind::Box:
+        case RendererKind::Plane: {
+            float highest = std::numeric_limits<float>::max();  // the least SDL row reached
+            auto fill = [this, &highest](const Vector2* p, int n, Color face) {
+                for (int k = 0; k < n; ++k) highest = std::min(highest, p[k].y);
+                FillPolygon(p, n, face);
+            };
+            if (shape.renderer->kind == RendererKind::Box) Box(view, t, shape.local, c, fill);
+            else Plane(view, t, shape.local, c, fill);
+            // Labelled only when some of it shows and its centre lies ahead.
+            if (highest == std::numeric_limits<float>::max() || !inFront) return;
+            ex = view.Project(shape.local).x;
+            top = h - highest;
+            break;
+        }
+        case RendererKind::Sphere:
+        case RendererKind::Capsule:
+        case RendererKind::Mesh: {
+            const Vector2 p = view.Project(shape.local);
+            const Vector3 s = t.lossyScale();
+            const float px = view.focalY / shape.local.z;  // pixels per unit at this depth
+            const float sx = std::fabs(s.x) * px, sy = std::fabs(s.y) * px;
+            // Nothing to see of a shape that fills the view many times over (or has no size).
+            if (!(sx <= 4.0f * h && sy <= 4.0f * h) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+            // Shapes are placed in the engine's screen space (y up).
+            const float ey = h - p.y;
+            ex = p.x;
+            if (shape.renderer->kind == RendererKind::Sphere) {
                 FillCircle(ex, ey, std::max(sx, sy) * 0.5f, c);
                 top = ey + std::max(sx, sy) * 0.5f;
                 break;
-            case RendererKind::Capsule:
-            case RendererKind::Mesh: {
-                // A standing capsule: a unit wide, two high.
-                const float r = sx * 0.5f, body = std::max(0.0f, sy * 2.0f - sx);
-                FillRect({ex - r, ey - body * 0.5f, sx, body}, c);
-                FillCircle(ex, ey + body * 0.5f, r, c);
-                FillCircle(ex, ey - body * 0.5f, r, c);
-                top = ey + body * 0.5f + r;
-                break;
             }
+            // A standing capsule: a unit wide, two high.
+            const float r = sx * 0.5f, body = std::max(0.0f, sy * 2.0f - sx);
+            FillRect({ex - r, ey - body * 0.5f, sx, body}, c);
+            FillCircle(ex, ey + body * 0.5f, r, c);
+            FillCircle(ex, ey - body * 0.5f, r, c);
+            top = ey + body * 0.5f + r;
+            break;
         }
-        if (!labeller_) continue;
-        if (std::optional<std::string> label = labeller_(*d.object)) {
-            const float lh = static_cast<float>(texts_.LineHeight(kLabelSize));
-            DrawText(*label, kLabelSize, kLabel, {ex - 100.0f, top + 2.0f, 200.0f, lh}, true);
-        }
+    }
+    if (!labeller_) return;
+    if (std::optional<std::string> label = labeller_(*shape.object)) {
+        const float lh = static_cast<float>(texts_.LineHeight(kLabelSize));
+        DrawText(*label, kLabelSize, kLabel, {ex - 100.0f, top + 2.0f, 200.0f, lh}, true);
     }
 }
 

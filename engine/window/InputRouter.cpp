@@ -8,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Keys.h"
+#include "engine/input/MouseButtons.h"
+#include "engine/input/PointerPress.h"
 #include "engine/input/ThumbStick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
@@ -76,10 +78,15 @@ void InputRouter::Handle(const SDL_Event& e, const Scene& scene, int screenHeigh
 }
 
 void InputRouter::MouseDown(const Scene& scene, float x, float y) {
+    MouseButtons::Set(MouseButtons::kPrimary, true);
     Selectable* target = HitTest(scene, {x, y});
     InputField* editing = FocusedField();
     pressed_ = target;
-    if (!target) return;
+    if (!target) {
+        // Only where the screens take no clicks does a press reach the world behind them.
+        if (!CoveredByUi(scene, {x, y})) PressWorldAt(scene, {x, y});
+        return;
+    }
     if (editing && editing != target) EndEdit(editing);
     target->Select();
     if (dynamic_cast<InputField*>(target)) SDL_StartTextInput();
@@ -88,6 +95,7 @@ void InputRouter::MouseDown(const Scene& scene, float x, float y) {
 }
 
 void InputRouter::MouseUp(const Scene& scene, float x, float y) {
+    MouseButtons::Set(MouseButtons::kPrimary, false);
     Selectable* held = pressed_.get();
     pressed_ = nullptr;
     if (!held || HitTest(scene, {x, y}) != held) return;
@@ -133,6 +141,7 @@ void InputRouter::UpdateStick() {
 
 void InputRouter::Release() {
     pressed_ = nullptr;
+    MouseButtons::Set(MouseButtons::kPrimary, false);
     const bool wasSteering = left_ || right_ || up_ || down_;
     left_ = right_ = up_ = down_ = false;
     if (wasSteering) UpdateStick();

@@ -10,7 +10,9 @@ namespace engine {
 class Scene;
 
 // Hands the window's mouse and keyboard to the scene: a click goes to the topmost interactable
-// widget under it (it runs when the button is released over the widget it was pressed on);
+// widget under it (it runs when the button is released over the widget it was pressed on); a
+// press where the screens take no clicks goes to the nearest collider under it in the main camera's
+// view (OnMouseDown); the left button (and a touch, which SDL turns into it) is the primary one;
 // typing goes to the focused input field (Return ends the edit); WASD and the arrow keys drive
 // the thumb-stick; every other key, and those too, pass to Keys by name.
 class InputRouter {

@@ -10,6 +10,10 @@ inline constexpr const char* kNotAnInputField = "no input field at ";
 inline constexpr const char* kNoWidget = "no text widget at ";
 inline constexpr const char* kNotClickable = "hidden or not interactable: ";
 inline constexpr const char* kNotEditable = "hidden or not editable: ";
+// A tap on a world object that the window's pointer could not press either.
+inline constexpr const char* kNotInView = "not in the main camera's view: ";
+inline constexpr const char* kCoveredByScreens = "covered by the screens: ";
+inline constexpr const char* kHiddenBehind = "hidden behind another object: ";
 // The range a command that runs frames accepts (closed by ")").
 inline constexpr const char* kSecondsRange = " (seconds from 0 to ";
 inline constexpr const char* kFramesRange = " (a whole number from 0 to ";
@@ -19,4 +23,12 @@ inline constexpr const char* kNoAdsStandIn = "no rewarded-ads stand-in in this s
 // Said once on standard error when a window was asked for but none could open.
 inline constexpr const char* kNoWindow = "no window (";
 inline constexpr const char* kRunningHeadless = "): running headless";
+// Walking an object over the navmesh, and waiting for it.
+inline constexpr const char* kGotoUsage = "goto PATH X Y Z";
+inline constexpr const char* kUntilUsage = "until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE [SECONDS]";
+inline constexpr const char* kNoAgent = "no navigation agent at ";
+inline constexpr const char* kAgentDisabled = "navigation agent disabled at ";
+inline constexpr const char* kNoNavMesh = "no navmesh in the scene";
+inline constexpr const char* kOffNavMesh = "off the navmesh: ";
+inline constexpr const char* kNoPath = "no path to ";
 }  // namespace client_texts

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "app/ClientTexts.h"
 #include "app/ObjectPaths.h"
 #include "app/StopSignals.h"
+#include "app/WalkCommands.h"
 #include "app/WidgetCommands.h"
 #include "economy/ads/LocalRewardedAds.h"
 #include "engine/core/Component.h"
@@ -47,6 +49,17 @@ bool ParseDouble(std::string_view s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
+
+// Three numbers "X Y Z", taken off the front of `rest`.
+bool ParsePoint(std::string_view& rest, engine::Vector3& point) {
+    double v[3];
+    for (double& d : v)
+        if (!ParseDouble(NextWord(rest), d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    point = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+    return true;
+}
+
+json PointJson(engine::Vector3 p) { return json::array({p.x, p.y, p.z}); }
 
 std::string Line(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -160,12 +173,15 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          }},
         {"until",
          [](Context& c, std::string_view args) {
+             const std::string usage = std::string(client_texts::kUsage) + client_texts::kUntilUsage;
              std::string_view path = NextWord(args), cond = NextWord(args);
              double limit = 10;
              std::string_view limitText;
              // "text=TEXT" may hold spaces: a trailing number is the time limit only when it
              // stands alone as the last word.
              std::string text;
+             engine::Vector3 point;
+             double distance = 0;
              bool wantText = cond.substr(0, 5) == "text=";
              if (wantText) {
                  std::string all(cond.substr(5));
@@ -177,32 +193,61 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                      all.resize(sp);
                  }
                  text = all;
+             } else if (cond == "near") {
+                 if (!ParsePoint(args, point) || !ParseDouble(NextWord(args), distance) || distance < 0)
+                     return Fail(usage);
+                 limitText = NextWord(args);
+                 if (!args.empty() || (!limitText.empty() && !ParseDouble(limitText, limit))) return Fail(usage);
              } else {
                  limitText = NextWord(args);
                  if ((cond != "shown" && cond != "hidden") || !args.empty() ||
                      (!limitText.empty() && !ParseDouble(limitText, limit)))
-                     return Fail(std::string(client_texts::kUsage) + "until PATH shown|hidden|text=TEXT [SECONDS]");
+                     return Fail(usage);
              }
              const std::optional<long> maxFrames = c.runtime.FramesFor(limit);
-             if (path.empty() || !maxFrames)
-                 return Fail(std::string(client_texts::kUsage) + "until PATH shown|hidden|text=TEXT [SECONDS]" +
-                             SecondsRange(c.runtime));
+             if (path.empty() || !maxFrames) return Fail(usage + SecondsRange(c.runtime));
              std::string p(path);
-             auto holds = [&]() {
+             auto find = [&]() {
                  std::string ignored;
-                 GameObject* g = ResolveObject(c.runtime.scene(), p, ignored);
+                 return ResolveObject(c.runtime.scene(), p, ignored);
+             };
+             auto holds = [&]() {
+                 GameObject* g = find();
                  if (cond == "shown") return g && g->activeInHierarchy();
                  if (cond == "hidden") return !g || !g->activeInHierarchy();
                  if (!g) return false;
+                 if (cond == "near")
+                     return static_cast<double>(engine::Vector3::Distance(WorldPositionOf(*g), point)) <= distance;
                  auto w = DescribeWidgets(*g);
                  return w.text && *w.text == text;
              };
              if (!c.runtime.RunUntil(holds, *maxFrames)) {
                  json j = Fail(std::string(client_texts::kTimedOut) + std::to_string(limit) + " s");
                  j["time"] = engine::Time::timeAsDouble();
+                 // Where it got to, so that a walk that fell short shows how far.
+                 if (GameObject* g = find(); g && cond == "near") j["position"] = PointJson(WorldPositionOf(*g));
                  return j;
              }
              return TimeAnswer();
+         }},
+        {"goto",
+         [](Context& c, std::string_view args) {
+             std::string_view path = NextWord(args);
+             engine::Vector3 target;
+             if (path.empty() || !ParsePoint(args, target) || !args.empty())
+                 return Fail(std::string(client_texts::kUsage) + client_texts::kGotoUsage);
+             std::string error;
+             GameObject* g = Resolve(c, path, error);
+             engine::Vector3 destination;
+             if (!g || !WalkTo(*g, target, destination, error)) return Fail(error);
+             return json{{"ok", true}, {"destination", PointJson(destination)}};
+         }},
+        {"position",
+         [](Context& c, std::string_view args) {
+             std::string error;
+             GameObject* g = Resolve(c, Trim(args), error);
+             if (!g) return Fail(error);
+             return json{{"ok", true}, {"position", PointJson(WorldPositionOf(*g))}};
          }},
         {"dump",
          [](Context& c, std::string_view args) {

@@ -4,8 +4,14 @@
 #include "app/ObjectPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Keys.h"
+#include "engine/input/MouseButtons.h"
+#include "engine/input/PointerPress.h"
 #include "engine/input/ThumbStick.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -19,6 +25,39 @@ WidgetReport DescribeWidgets(const engine::GameObject& object) {
     return r;
 }
 
+namespace {
+
+// A tap on a world object is the press the window's pointer makes where the main camera shows
+// the collider's centre, so it reaches only what a user could press there.
+bool PressInWorld(engine::GameObject& object, engine::Collider& collider, std::string& error) {
+    const engine::Scene& scene = *object.scene();
+    const engine::Camera* camera = engine::Camera::MainOf(scene);
+    const engine::Vector3 at = camera ? camera->WorldToScreenPoint(collider.bounds().center()) : engine::Vector3{};
+    const bool onScreen = camera && at.z > 0.0f && at.x >= 0.0f && at.y >= 0.0f &&
+                          at.x < static_cast<float>(engine::Screen::width()) &&
+                          at.y < static_cast<float>(engine::Screen::height());
+    const engine::Vector2 point{at.x, at.y};
+    if (!onScreen) {
+        error = client_texts::kNotInView + PathOf(object);
+        return false;
+    }
+    if (engine::CoveredByUi(scene, point)) {
+        error = client_texts::kCoveredByScreens + PathOf(object);
+        return false;
+    }
+    engine::Collider* under = engine::ColliderUnderPointer(scene, point);
+    if (!under || under->gameObject() != &object) {
+        error = client_texts::kHiddenBehind + PathOf(object);
+        return false;
+    }
+    engine::MouseButtons::Set(engine::MouseButtons::kPrimary, true);
+    engine::SendMouseDown(*under);
+    engine::MouseButtons::Set(engine::MouseButtons::kPrimary, false);
+    return true;
+}
+
+}  // namespace
+
 bool TapObject(engine::GameObject& object, std::string& error) {
     if (auto* button = object.GetComponent<engine::Button>()) {
         if (button->Click()) return true;
@@ -30,6 +69,7 @@ bool TapObject(engine::GameObject& object, std::string& error) {
         error = client_texts::kNotClickable + PathOf(object);
         return false;
     }
+    if (auto* collider = object.GetComponent<engine::Collider>()) return PressInWorld(object, *collider, error);
     error = client_texts::kNotAButton + PathOf(object);
     return false;
 }

@@ -14,7 +14,8 @@ struct WidgetReport {
 };
 WidgetReport DescribeWidgets(const engine::GameObject& object);
 
-// The user's actions on widgets and input. Each answers false with a reason in `error`.
+// The user's actions on widgets and input. Each answers false with a reason in `error`. A tap
+// on an object with a collider and no button presses it in the world (OnMouseDown).
 bool TapObject(engine::GameObject& object, std::string& error);
 bool TypeInto(engine::GameObject& object, const std::string& text, std::string& error);
 bool SetStick(float x, float y, std::string& error);

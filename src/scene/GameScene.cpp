@@ -77,8 +77,8 @@ void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& cont
     player->animator = animator;
     player->flesh = look;
     data.playableCharacter = local;
-    BuildWorldContent(scene, *world, data, content, *player);
     BuildPlayerCombat(scene, *world, *player);
+    BuildWorldContent(scene, *world, data, content, *player);
 }
 
 void BuildCameras(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& data) {

@@ -13,6 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Log.h"
+#include "economy/npc/QuestManager.h"
 #include "gamestate/ManagerData.h"
 #include "scene/SceneUnitTemplates.h"
 #include "scene/SceneWorldNavigation.h"
@@ -30,9 +31,9 @@ namespace {
 using T = WorldSceneTexts;
 using World = std::shared_ptr<const WorldDescription>;
 
-// How ground and roads are drawn. Until the window draws a flat kind they are thin boxes lowered so
-// that their top is the authored height; RendererKind::Plane goes here once it does.
-constexpr engine::RendererKind kFlatKind = engine::RendererKind::Box;
+// How ground and roads are drawn: flat at the authored height. With RendererKind::Box here they would
+// be thin boxes, lowered so that their top stays at that height.
+constexpr engine::RendererKind kFlatKind = engine::RendererKind::Plane;
 constexpr bool kFlatAsBox = kFlatKind == engine::RendererKind::Box;
 
 // Height of a tile's trigger volume, centred on its ground.
@@ -164,8 +165,8 @@ void BuildSpawnPoints(engine::Scene& scene, engine::GameObject& root, const Worl
     }
 }
 
-void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObject& map, const WorldDescription& world,
-                 ManagerData& data) {
+void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObject& map, const ContentPack& content,
+                 const WorldDescription& world, ManagerData& data) {
     engine::GameObject* rocks = Child(scene, root, T::kRocks);
     for (const WorldPiece& rock : world.rocks)
         data.allRocks.emplace_back(BuildPiece(scene, rock, {}, rocks->transform(), false));
@@ -189,10 +190,18 @@ void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObj
         engine::GameObject* npc = tmpl ? engine::Instantiate(*tmpl, npcs->transform(), place.position,
                                                              engine::Quaternion::Euler(0, place.rotationY, 0))
                                        : nullptr;
-        if (npc)
-            npc->name = place.name;
-        else
+        if (!npc) {
             engine::Log::Error("no template for the NPC '{}'", place.name);
+            continue;
+        }
+        npc->name = place.name;
+        if (place.unit->typeUnit == UnitType::QuestManager) {
+            // A quest giver knows every quest; which it offers follows the character's progress.
+            auto* giver = npc->AddComponent<QuestManager>();
+            giver->questList = content.allQuests;
+            giver->config = place.unit;
+            data.allQuestManagers.emplace_back(giver);
+        }
     }
 }
 
@@ -222,7 +231,7 @@ void BuildWorldContent(engine::Scene& scene, engine::GameObject& world, ManagerD
     auto description = std::make_shared<const WorldDescription>(content.world);
     engine::GameObject& map = BuildMap(scene, world, description, data);
     BuildSpawnPoints(scene, world, *description, data);
-    BuildPlaces(scene, world, map, *description, data);
+    BuildPlaces(scene, world, map, content, *description, data);
     BuildProbes(scene, player);
     BuildWorldNavigation(scene.GetOrAddSystem<engine::NavMeshWorld>(), *description);
 }

@@ -11,6 +11,8 @@
 #include "engine/input/Keys.h"
 #include "engine/time/Time.h"
 #include "engine/input/ThumbStick.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -129,4 +131,87 @@ TEST_F(ScriptRunnerTest, DumpListsTheSubtreeWithKindsAndTexts) {
     EXPECT_EQ(lines[3]["path"], "/Canvas/Status");
     EXPECT_EQ(lines[3]["text"], "idle");
     EXPECT_EQ(lines[4], (json{{"ok", true}}));
+}
+
+// A walker with a navigation agent on a 20 x 20 ground rect, far from whatever else the scene holds.
+class ScriptRunnerWalkTest : public ScriptRunnerTest {
+protected:
+    void SetUp() override {
+        ScriptRunnerTest::SetUp();
+        engine::Scene& s = runtime->scene();
+        walker = s.CreateObject("Walker");
+        walker->transform()->SetPosition({995, 0, 1000});
+        agent = walker->AddComponent<engine::NavMeshAgent>();
+        engine::NavMeshWorld& navigation = s.GetOrAddSystem<engine::NavMeshWorld>();
+        ASSERT_TRUE(navigation.AddGroundRect({1000, 0, 1000}, 20, 20));
+        ASSERT_TRUE(navigation.Build());
+    }
+
+    engine::GameObject* walker = nullptr;
+    engine::NavMeshAgent* agent = nullptr;
+};
+
+TEST_F(ScriptRunnerWalkTest, GotoWalksTheAgentThereAndUntilNearWaitsForIt) {
+    json walk = Run("goto Walker 1005 0 1000");
+    ASSERT_TRUE(walk["ok"].get<bool>()) << walk.dump();
+    EXPECT_EQ(walk["destination"], (json{1005.0, 0.0, 1000.0}));
+    EXPECT_TRUE(agent->hasPath());
+
+    // 10 m at the agent's 3.5 m/s.
+    json arrived = Run("until Walker near 1005 0 1000 0.01 10");
+    ASSERT_TRUE(arrived["ok"].get<bool>()) << arrived.dump();
+    EXPECT_NEAR(arrived["time"].get<double>(), 10 / 3.5, 0.05);
+
+    json at = Run("position /Walker");
+    ASSERT_TRUE(at["ok"].get<bool>()) << at.dump();
+    EXPECT_NEAR(at["position"][0].get<double>(), 1005, 0.01);
+    EXPECT_NEAR(at["position"][1].get<double>(), 0, 0.01);
+    EXPECT_NEAR(at["position"][2].get<double>(), 1000, 0.01);
+}
+
+TEST_F(ScriptRunnerWalkTest, UntilNearTimesOutSayingWhereTheObjectGotTo) {
+    json late = Run("until Walker near 1005 0 1000 1 0.5");
+    EXPECT_FALSE(late["ok"].get<bool>());
+    EXPECT_EQ(late["position"], (json{995.0, 0.0, 1000.0})) << "nothing moved it";
+    EXPECT_FALSE(Run("until Nowhere near 0 0 0 1 0.1")["ok"].get<bool>());
+    // A distance measured in the world: the walker already stands within 5 of this point.
+    EXPECT_TRUE(Run("until Walker near 998 0 1004 5 0")["ok"].get<bool>());
+}
+
+TEST_F(ScriptRunnerWalkTest, GotoRefusesWhatCannotWalkAndLeavesTheAgentStill) {
+    struct Case {
+        std::string line, error;
+    };
+    const Case cases[] = {
+        {"goto Canvas 1000 0 1000", "no navigation agent at /Canvas"},
+        {"goto Nowhere 1000 0 1000", "no object named Nowhere"},
+        // Beside the rect (it ends at x = 1010) and far from it.
+        {"goto Walker 1011 0 1000", "off the navmesh: 1011 0 1000"},
+        {"goto Walker 1000 0 1060", "off the navmesh: 1000 0 1060"},
+        {"goto Walker 1000 0", "usage: goto PATH X Y Z"},
+        {"goto Walker 1000 0 1000 7", "usage: goto PATH X Y Z"},
+        {"goto Walker east 0 1000", "usage: goto PATH X Y Z"},
+        {"goto Walker 1000 nan 1000", "usage: goto PATH X Y Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        json answer = Run(c.line);
+        EXPECT_FALSE(answer["ok"].get<bool>());
+        EXPECT_EQ(answer["error"], c.error);
+    }
+    EXPECT_FALSE(agent->hasPath());
+
+    agent->SetEnabled(false);
+    json disabled = Run("goto Walker 1000 0 1000");
+    EXPECT_EQ(disabled["error"], "navigation agent disabled at /Walker");
+}
+
+TEST_F(ScriptRunnerWalkTest, UntilNearWantsAPointADistanceAndAnOptionalLimit) {
+    for (const char* line : {"until Walker near 1 2", "until Walker near 1 2 3", "until Walker near 1 2 3 -1",
+                             "until Walker near 1 2 3 4 5 6", "until Walker near 1 2 3 4 soon"}) {
+        SCOPED_TRACE(line);
+        json answer = Run(line);
+        EXPECT_FALSE(answer["ok"].get<bool>());
+        EXPECT_EQ(answer["error"], "usage: until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE [SECONDS]");
+    }
 }

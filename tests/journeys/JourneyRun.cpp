@@ -8,9 +8,17 @@ Journey Journey::Run(const std::vector<std::string>& args, std::vector<std::stri
     for (const std::string& command : commands) script += command + "\n";
     journey.commands = commands;
     journey.run = RunClient(args, script, workDir);
+    std::vector<nlohmann::json> objects;
     for (const std::string& line : journey.run.lines) {
-        const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
-        if (answer.is_object() && answer.contains("ok")) journey.answers.push_back(answer);
+        nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+        if (!answer.is_object()) continue;
+        if (answer.contains("ok")) {
+            journey.answers.push_back(std::move(answer));
+            journey.listed.push_back(std::move(objects));
+            objects.clear();
+        } else if (answer.contains("path")) {
+            objects.push_back(std::move(answer));
+        }
     }
     return journey;
 }
@@ -37,4 +45,14 @@ std::vector<std::string> Journey::TextsOf(const std::string& path) const {
     for (size_t i = 0; i < commands.size() && i < answers.size(); ++i)
         if (commands[i] == command) texts.push_back(answers[i].value("text", ""));
     return texts;
+}
+
+std::vector<std::vector<std::string>> Journey::DumpedPaths(const std::string& command) const {
+    std::vector<std::vector<std::string>> runs;
+    for (size_t i = 0; i < commands.size() && i < listed.size(); ++i) {
+        if (commands[i] != command) continue;
+        std::vector<std::string>& paths = runs.emplace_back();
+        for (const nlohmann::json& object : listed[i]) paths.push_back(object.value("path", ""));
+    }
+    return runs;
 }

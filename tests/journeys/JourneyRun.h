@@ -13,6 +13,7 @@ struct Journey {
     std::vector<std::string> commands;
     ClientRun run;
     std::vector<nlohmann::json> answers;  // one per command that was not blank
+    std::vector<std::vector<nlohmann::json>> listed;  // per answer, the object lines printed before it
 
     // Runs `commands` (then "quit") with `args`; the answers are paired with the commands.
     static Journey Run(const std::vector<std::string>& args, std::vector<std::string> commands,
@@ -24,4 +25,6 @@ struct Journey {
     nlohmann::json AnswerTo(const std::string& prefix) const;
     // The texts answered to every "text PATH" command, in order.
     std::vector<std::string> TextsOf(const std::string& path) const;
+    // The object paths each run of `command` (a "dump") listed, in order of the runs.
+    std::vector<std::vector<std::string>> DumpedPaths(const std::string& command) const;
 };

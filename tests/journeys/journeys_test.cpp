@@ -185,6 +185,96 @@ TEST_F(Journeys, AGuestEntersAndCreatesACharacterLocally) {
     EXPECT_TRUE(prefs.contains("next_reward_year")) << "the daily-reward clock of the new character";
 }
 
+namespace {
+
+const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
+
+// From the sign-in screen of a device with the terms accepted: guest entry, "Wanderer" created on
+// the device, and start; then `then`.
+std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {
+    std::vector<std::string> commands{"wait 1.5",
+                                      "tap buttonGuest",
+                                      "until moduleCreateCharacter shown 2",
+                                      "type createCharacterInputName Wanderer",
+                                      "tap buttonCreate",
+                                      "until " + kSlot0 + " text=Wanderer 2",
+                                      "wait 0.2",
+                                      "tap startButton",
+                                      "until moduleLoadWorld hidden 5"};
+    commands.insert(commands.end(), then.begin(), then.end());
+    return commands;
+}
+
+bool Lists(const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+}  // namespace
+
+TEST_F(Journeys, AGuestEntersTheWorldAnnouncedToTheServerAndSendsNoStateReport) {
+    auto auth = ScriptedServer::Node();
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   GuestIntoTheWorld({"wait 3", "shown canvasGame", "shown cameraGame",
+                                                      "shown moduleMenuAccount", "prefs"}),
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_TRUE(j.AnswerTo("shown canvasGame")["shown"].get<bool>());
+    EXPECT_TRUE(j.AnswerTo("shown cameraGame")["shown"].get<bool>());
+    EXPECT_FALSE(j.AnswerTo("shown moduleMenuAccount")["shown"].get<bool>());
+
+    const auto joins = Events(*auth, "joinCluster");
+    ASSERT_EQ(joins.size(), 1u);
+    std::vector<std::string> keys;
+    for (auto it = joins[0].begin(); it != joins[0].end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"login", "password", "token", "name", "location", "skin", "hair",
+                                              "beard", "hairColor", "posx", "posy", "posz", "rotx", "roty",
+                                              "rotz"}));
+    // The guest's account holds the stored pair, none here; the character was made on the device
+    // at the start point, without a rotation of its own.
+    Json fixed = joins[0];
+    for (const char* look : {"skin", "hair", "beard", "hairColor"}) fixed.erase(look);
+    EXPECT_EQ(fixed, (Json{{"login", ""}, {"password", ""}, {"token", ""}, {"name", "Wanderer"},
+                           {"location", "map_06"}, {"posx", "20"}, {"posy", "0"}, {"posz", "4"}, {"rotx", "0"},
+                           {"roty", "0"}, {"rotz", "0"}}));
+    // The creation screen rolls the look; the server hears the one the device keeps.
+    const auto prefs = j.AnswerTo("prefs")["prefs"];
+    EXPECT_EQ(joins[0]["skin"], prefs["local_data_skin"]["value"]);
+    EXPECT_EQ(joins[0]["hair"], std::to_string(prefs["local_data_hair"]["value"].get<int>()));
+    EXPECT_EQ(joins[0]["beard"], std::to_string(prefs["local_data_beard"]["value"].get<int>()));
+    EXPECT_EQ(joins[0]["hairColor"], std::to_string(prefs["local_data_hair_color"]["value"].get<int>()));
+    EXPECT_TRUE(Events(*auth, "setUserData").empty()) << "a guest sends no state report";
+    EXPECT_TRUE(Events(*auth, "createCharacter").empty()) << "a guest's character is made on the device";
+}
+
+TEST_F(Journeys, WalkingEastIntoTheNextTileLoadsItsLayersAndUnloadsTheTileLeftBehind) {
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const std::string map = "World/Map";
+    const Journey j = Journey::Run(
+        Args(kNoServer, false),
+        GuestIntoTheWorld({"until " + map + "/map_06/terrain shown 5", "until " + map + "/map_10/terrain shown 5",
+                           "position " + kGhost, "dump " + map,
+                           "goto " + kGhost + " 76 0 4",
+                           "until " + kGhost + " near 76 0 4 0.5 60",
+                           "until " + map + "/map_11/terrain shown 5", "until " + map + "/map_06/terrain hidden 5",
+                           "wait 1", "dump " + map}),
+        dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    const auto start = j.AnswerTo("position " + kGhost)["position"];
+    ASSERT_EQ(start.size(), 3u);
+    EXPECT_NEAR(start[0].get<double>(), 20, 0.01) << "entered at the start point";
+    EXPECT_NEAR(start[2].get<double>(), 4, 0.01);
+
+    const auto dumps = j.DumpedPaths("dump " + map);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(Lists(dumps[0], "/World/Map/map_06/terrain"));
+    EXPECT_TRUE(Lists(dumps[0], "/World/Map/map_10/terrain"));
+    EXPECT_FALSE(Lists(dumps[0], "/World/Map/map_11/terrain")) << "beyond the probe's reach at the start";
+    EXPECT_FALSE(Lists(dumps[1], "/World/Map/map_06/terrain")) << "unloaded once the probe left it";
+    EXPECT_TRUE(Lists(dumps[1], "/World/Map/map_10/terrain"));
+    EXPECT_TRUE(Lists(dumps[1], "/World/Map/map_11/terrain"));
+}
+
 TEST_F(Journeys, ARefusedRegistrationShowsTheServersMessage) {
     auto auth = ScriptedServer::Node();
     Answer(*auth, "registration", "messageError", Json{{"msg", "Login is already taken"}});

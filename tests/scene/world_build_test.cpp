@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "GameSceneFixture.h"
+#include "economy/npc/QuestManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
@@ -110,6 +111,8 @@ TEST_F(WorldBuildTest, TheProbeLoadsTheTilesAroundTheStartPointAndFurtherEast) {
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->tag, "InteractiveGround");
     ASSERT_NE(ground->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(ground->GetComponent<engine::Renderer>()->kind, engine::RendererKind::Plane);
+    EXPECT_EQ(ground->transform()->position().y, 0) << "flat on the tile's ground";
     EXPECT_EQ(ground->transform()->parent()->parent()->gameObject()->name, "map_06");
     EXPECT_NE(Find(kMap + "map_06/props/roads/road"), nullptr);
     EXPECT_NE(Find(kMap + "map_06/props/buildings/house_roof"), nullptr);
@@ -194,6 +197,9 @@ TEST_F(WorldBuildTest, SpawnPointsRocksResurrectionPointsAndNpcsAreRegistered) {
         EXPECT_NE(model->GetComponent<engine::Renderer>(), nullptr) << npc;
     }
     EXPECT_EQ(Object("World/NPC/Quest giver")->transform()->position(), engine::Vector3(14, 0, -4));
+    ASSERT_EQ(data().allQuestManagers.size(), 1u);
+    EXPECT_EQ(data().allQuestManagers[0]->gameObject(), Object("World/NPC/Quest giver"));
+    EXPECT_EQ(data().allQuestManagers[0]->questList.size(), DefaultContent().allQuests.size());
 }
 
 TEST_F(WorldBuildTest, TheNavmeshLeadsFromTheStartPointEastAlongTheRoad) {

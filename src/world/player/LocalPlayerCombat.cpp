@@ -46,6 +46,13 @@ constexpr float kArmorFull = 185, kArmorCap = 0.55f;
 constexpr int kWearChance = 20;  // percent per worn slot and hit
 constexpr float kKnockBackDivisor = 18;
 
+// How far a blow of each family throws the player back; other families leave the last strength.
+struct KnockBack {
+    UnitFamily family;
+    float force;
+};
+constexpr KnockBack kKnockBacks[] = {{UnitFamily::Wolf, 0.4f}, {UnitFamily::Bandit, 1.0f}, {UnitFamily::Bear, 1.4f}};
+
 // Other states of the model's animator.
 constexpr float kOtherRoll = 0, kOtherSpark = 1, kOtherHit = 2, kOtherBlock = 4, kOtherFail = 5;
 
@@ -92,11 +99,8 @@ struct Anim {
     bool GetBool(std::string_view name) const { return a && a->GetBool(name); }
 };
 
-}  // namespace
-
-// --- Melee --------------------------------------------------------------------------------------
-
-static void StartMelee(LocalPlayerMovement& p, bool slow) {
+// The start of a melee blow, fast or slow: its conditions, cost, cool-down and animation.
+void StartMelee(LocalPlayerMovement& p, bool slow) {
     CustomComponents::Character* character = Played();
     const float cost = slow ? kSlowEnergy : kFastEnergy;
     if (p.lockMove || p.shootStance || p.attackCooldown > 0 || p.lockRoll || p.lockAttack || !p.atarget) return;
@@ -138,11 +142,7 @@ static void StartMelee(LocalPlayerMovement& p, bool slow) {
     p.saveOrientation = PositionOf(p.orientation, slow ? 2 : 0, p.saveOrientation);
 }
 
-void LocalPlayerMovement::Attack() { StartMelee(*this, false); }
-
-void LocalPlayerMovement::AttackSlow() { StartMelee(*this, true); }
-
-static void TrailOff(LocalPlayerMovement& p, bool clear) {
+void TrailOff(LocalPlayerMovement& p, bool clear) {
     if (engine::TrailRenderer* trail = p.swordTrail.get()) {
         trail->SetEnabled(false);
         trail->emitting = false;
@@ -150,7 +150,7 @@ static void TrailOff(LocalPlayerMovement& p, bool clear) {
     }
 }
 
-static void TrailOn(LocalPlayerMovement& p) {
+void TrailOn(LocalPlayerMovement& p) {
     if (engine::TrailRenderer* trail = p.swordTrail.get()) {
         trail->SetEnabled(true);
         trail->emitting = true;
@@ -158,7 +158,7 @@ static void TrailOn(LocalPlayerMovement& p) {
 }
 
 // The ghost moves toward the lunge goal by the share of the timeline already run.
-static void Lunge(LocalPlayerMovement& p, float t, float divisor) {
+void Lunge(LocalPlayerMovement& p, float t, float divisor) {
     if (p.AttackPermanentEnd) return;
     engine::GameObject* ghost = p.ghost.get();
     if (!ghost) return;
@@ -166,6 +166,14 @@ static void Lunge(LocalPlayerMovement& p, float t, float divisor) {
     ghost->transform()->SetPosition(at + (p.saveOrientation - at) * engine::Mathf::Clamp01((p.timeEvade - t) / divisor));
     p.moveTo = ghost->transform()->localPosition();
 }
+
+}  // namespace
+
+// --- Melee --------------------------------------------------------------------------------------
+
+void LocalPlayerMovement::Attack() { StartMelee(*this, false); }
+
+void LocalPlayerMovement::AttackSlow() { StartMelee(*this, true); }
 
 void LocalPlayerMovement::AttackTimeline() {
     if (blockFailTimer > 0 || !lockAttack) return;
@@ -402,12 +410,8 @@ void LocalPlayerMovement::TakeDamage(float dmg, engine::GameObject* who) {
     if (who && who == ghost.get()) {
         force = 0;
     } else if (const Options* options = who ? who->GetComponent<Options>() : nullptr) {
-        switch (options->family) {
-            case UnitFamily::Wolf: force = 0.4f; break;
-            case UnitFamily::Bandit: force = 1.0f; break;
-            case UnitFamily::Bear: force = 1.4f; break;
-            default: break;
-        }
+        for (const KnockBack& blow : kKnockBacks)
+            if (blow.family == options->family) force = blow.force;
     }
     if (lockDeath) return;
     CustomComponents::Character* character = Played();

@@ -1,8 +1,10 @@
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/SceneRegistry.h"
+#include "engine/core/DontDestroyOnLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/time/WaitForSeconds.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +203,129 @@ TEST_F(SceneRegistryTest, TheRegistryTearsItsSceneDownAndHandsBackTheCurrentOne)
     EXPECT_EQ(Manager::instance, nullptr);
     EXPECT_EQ(Scene::Current(), nullptr);
     EXPECT_EQ(SceneRegistry::Current(), &registry);
+}
+
+namespace {
+
+// Lives across loads: counts its frames and its routine's ticks, and logs its lifecycle.
+class Keeper : public engine::Component {
+public:
+    int updates = 0;
+    int ticks = 0;
+    int value = 0;
+    void Awake() override {
+        events.push_back("keeper awake");
+        engine::DontDestroyOnLoad(gameObject());
+        StartRoutine(Tick());
+    }
+    void Start() override { events.push_back("keeper start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { events.push_back("keeper disabled"); }
+    void OnDestroy() override { events.push_back("keeper destroyed"); }
+
+private:
+    engine::Routine Tick() {
+        for (;;) {
+            co_await engine::WaitForSeconds(0.1f);
+            ++ticks;
+        }
+    }
+};
+
+class SurvivingObjectTest : public SceneRegistryTest {
+protected:
+    SurvivingObjectTest() {
+        registry.Register(2, [this](Scene& scene) {
+            engine::GameObject* root = scene.CreateObject("music");
+            root->tag = "Keep";
+            engine::GameObject* child = scene.CreateObject("player", root->transform());
+            keeper = child->AddComponent<Keeper>();
+            scene.CreateObject("menu")->AddComponent<Manager>()->label = "menu";
+        });
+    }
+    engine::Ref<Keeper> keeper;
+};
+
+}  // namespace
+
+TEST_F(SurvivingObjectTest, AMarkedObjectGoesOnIntoTheNextSceneWithItsState) {
+    ASSERT_TRUE(registry.LoadScene(2));
+    driver.Frames(10, 0.02f);
+    keeper->value = 42;
+    engine::GameObject* root = keeper->transform()->parent()->gameObject();
+    const int updatesBefore = keeper->updates;
+    const int ticksBefore = keeper->ticks;
+    events.clear();
+
+    ASSERT_TRUE(registry.LoadScene(1));
+    ASSERT_TRUE(keeper);  // marking the child kept its root, and the child with it
+    EXPECT_EQ(keeper->value, 42);
+    EXPECT_EQ(keeper->transform()->parent()->gameObject(), root);
+    EXPECT_EQ(root->scene(), registry.loadedScene());
+    EXPECT_EQ(registry.loadedScene()->FindGameObjectsWithTag("Keep"), (std::vector<engine::GameObject*>{root}));
+    EXPECT_EQ(registry.loadedScene()->Find("music/player"), keeper->gameObject());
+    EXPECT_EQ(registry.loadedScene()->Find("menu"), nullptr);
+    ASSERT_EQ(registry.loadedScene()->roots().size(), 2u);
+    EXPECT_EQ(registry.loadedScene()->roots()[0], root->transform());  // ahead of the new scene's own
+    // The rest of the old scene was torn down; the survivor heard nothing of it.
+    EXPECT_EQ(events, (std::vector<std::string>{"menu destroyed"}));
+
+    events.clear();
+    driver.Frames(10, 0.02f);
+    EXPECT_EQ(keeper->updates, updatesBefore + 10);
+    EXPECT_EQ(keeper->ticks, ticksBefore + 2);  // its routine waits on as before
+    EXPECT_EQ(events, (std::vector<std::string>{"game start", "game update", "game update", "game update",
+                                                "game update", "game update", "game update", "game update",
+                                                "game update", "game update", "game update"}));
+}
+
+TEST_F(SurvivingObjectTest, ItSurvivesLoadAfterLoadAndGoesWithTheFinalUnload) {
+    registry.Register(3, SceneWithManager("other"));
+    registry.LoadScene(2);
+    driver.Step(0.02f);
+    registry.LoadScene(1);
+    driver.Step(0.02f);
+    registry.LoadSceneAsync(3);
+    driver.Step(0.02f);
+    ASSERT_EQ(registry.loadedBuildIndex(), 3);
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->updates, 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "keeper awake"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "keeper start"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "keeper destroyed"), 0);
+
+    events.clear();
+    registry.Unload();
+    EXPECT_FALSE(keeper);
+    // Older than the scene it ended in, it goes first.
+    EXPECT_EQ(events, (std::vector<std::string>{"keeper disabled", "keeper destroyed", "other destroyed"}));
+}
+
+TEST_F(SurvivingObjectTest, AFailedBuildKeepsTheSurvivorButNotWhatWasHalfBuilt) {
+    registry.Register(4, [](Scene& scene) {
+        engine::GameObject* half = scene.CreateObject("half");
+        half->AddComponent<Manager>()->label = "half";
+        engine::DontDestroyOnLoad(half);
+        throw std::runtime_error("content missing");
+    });
+    registry.LoadScene(2);
+    driver.Step(0.02f);
+    registry.LoadScene(4);
+    EXPECT_EQ(registry.loadedBuildIndex(), -1);
+    ASSERT_TRUE(keeper);
+    ASSERT_EQ(registry.loadedScene()->roots().size(), 1u);
+    EXPECT_EQ(registry.loadedScene()->roots()[0]->gameObject()->name, "music");
+    EXPECT_NE(std::find(events.begin(), events.end(), "half destroyed"), events.end());
+    driver.Step(0.02f);
+    EXPECT_EQ(keeper->updates, 2);
+}
+
+TEST_F(SurvivingObjectTest, AnUnmarkedSceneIsReplacedWhole) {
+    registry.LoadScene(1);
+    engine::Ref<engine::GameObject> game(registry.loadedScene()->Find("game"));
+    registry.LoadScene(2);
+    EXPECT_FALSE(game);
+    ASSERT_EQ(registry.loadedScene()->roots().size(), 2u);
+    EXPECT_EQ(registry.loadedScene()->roots()[0]->gameObject()->name, "music");
+    EXPECT_EQ(registry.loadedScene()->roots()[1]->gameObject()->name, "menu");
 }

@@ -1,4 +1,5 @@
 #include "engine/input/Keys.h"
+#include "engine/input/MouseButtons.h"
 #include "engine/input/ThumbStick.h"
 #include "engine/input/TouchButtons.h"
 #include "engine/time/Time.h"
@@ -20,6 +21,7 @@ protected:
         Keys::Reset();
         ThumbStick::Reset();
         TouchButtons::Reset();
+        MouseButtons::Reset();
     }
     static void NextFrame() { Time::BeginFrame(0.02f); }
 };
@@ -75,4 +77,29 @@ TEST_F(InputTest, TouchButtonsHoldAPressedStatePerName) {
     EXPECT_FALSE(TouchButtons::IsPressed("block"));
     TouchButtons::Set("attack", false);
     EXPECT_FALSE(TouchButtons::IsPressed("attack"));
+}
+
+TEST_F(InputTest, TheMouseButtonIsHeldAtOnceAndItsPressAndReleaseLastOneFrame) {
+    NextFrame();
+    MouseButtons::Set(0, true);
+    EXPECT_TRUE(MouseButtons::GetButton(0));  // a press callback sees it held
+    EXPECT_FALSE(MouseButtons::GetButtonDown(0));
+    EXPECT_FALSE(MouseButtons::GetButton(1));
+    NextFrame();
+    EXPECT_TRUE(MouseButtons::GetButtonDown(0));
+    NextFrame();
+    EXPECT_FALSE(MouseButtons::GetButtonDown(0));
+    EXPECT_TRUE(MouseButtons::GetButton(0));
+    MouseButtons::Set(0, false);
+    EXPECT_FALSE(MouseButtons::GetButton(0));
+    NextFrame();
+    EXPECT_TRUE(MouseButtons::GetButtonUp(0));
+    NextFrame();
+    EXPECT_FALSE(MouseButtons::GetButtonUp(0));
+
+    // Buttons the mouse has not are never held.
+    MouseButtons::Set(7, true);
+    MouseButtons::Set(-1, true);
+    EXPECT_FALSE(MouseButtons::GetButton(7));
+    EXPECT_FALSE(MouseButtons::GetButton(-1));
 }

@@ -305,3 +305,26 @@ TEST_F(Agents, BadGeometryAndSettingsAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(Agents, AnAgentMovedToAnotherSceneWalksOnThereAndPlansOnItsMesh) {
+    FlatGround();
+    BuildMesh();
+    NavMeshAgent* agent = Agent({0, 0, 0}, 5.0f);
+    ASSERT_TRUE(agent->SetDestination({10, 0, 0}));
+    Frame(0.2f);
+    ExpectNear(At(agent), {1, 0, 0}, 1e-3f);
+
+    auto next = std::make_unique<Scene>();
+    scene->MoveRootsTo({agent->gameObject()}, *next);
+    scene = std::move(next);
+    Frame(0.2f);  // the new scene advances it, with the path it had
+    ExpectNear(At(agent), {2, 0, 0}, 1e-3f);
+
+    NavMeshWorld& there = *scene->GetSystem<NavMeshWorld>();
+    EXPECT_FALSE(agent->SetDestination({0, 0, 5}));  // no mesh there yet
+    ASSERT_TRUE(there.AddGroundRect({0, 0, 0}, 40, 40));
+    ASSERT_TRUE(there.Build());
+    EXPECT_TRUE(agent->SetDestination({2, 0, 5}));
+    Frame(0.2f);
+    ExpectNear(At(agent), {2, 0, 1}, 1e-2f);
+}

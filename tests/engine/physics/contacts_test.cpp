@@ -229,3 +229,22 @@ TEST_F(Contacts, ShapesFollowTheTransform) {
 }
 
 }  // namespace
+
+TEST_F(Contacts, ObjectsMovedToAnotherSceneKeepTheirContactsWithEachOtherOnly) {
+    auto* a = Ball("a", 0);
+    auto* b = Ball("b", 0.5f);
+    a->transform()->SetParent(b->transform(), true);
+    Ball("c", 0.9f);  // touches both, and stays behind
+    Step();
+    auto next = std::make_unique<engine::Scene>();
+    scene->MoveRootsTo({b->gameObject()}, *next);
+    scene = std::move(next);  // the old scene goes: c goes, and nobody hears an exit
+
+    EXPECT_EQ(Step(), (Lines{"a stay b", "b stay a"}));  // no second enter
+    auto& world = *scene->GetSystem<engine::PhysicsWorld>();
+    EXPECT_TRUE(world.IsTouching(*a, *b));
+    EXPECT_EQ(world.colliderCount(), 2u);
+    auto* d = Ball("d", 0.2f);
+    EXPECT_EQ(Step(), (Lines{"a stay b", "b stay a", "a enter d", "d enter a", "b enter d", "d enter b"}));
+    EXPECT_TRUE(world.IsTouching(*b, *d));
+}

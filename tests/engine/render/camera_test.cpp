@@ -64,3 +64,19 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     (void)other;
 }
+
+TEST_F(CameraTest, TheRayThroughAPixelPassesThroughWhatProjectsOntoIt) {
+    Camera* camera = MakeCamera({2, 3, -4}, {15, -30, 0});
+    const Ray centre = camera->ScreenPointToRay({640, 360, 0});
+    ExpectNear(centre.direction, camera->transform()->forward());
+    // Starts on the near plane.
+    EXPECT_NEAR(Vector3::Distance(centre.origin, camera->transform()->position()), 0.3f, 1e-4f);
+
+    for (const Vector3 pixel : {Vector3{0, 0, 0}, Vector3{1280, 720, 0}, Vector3{100, 600, 0}}) {
+        const Ray ray = camera->ScreenPointToRay(pixel);
+        const Vector3 onScreen = camera->WorldToScreenPoint(ray.GetPoint(25.0f));
+        EXPECT_NEAR(onScreen.x, pixel.x, 0.05f);
+        EXPECT_NEAR(onScreen.y, pixel.y, 0.05f);
+        EXPECT_GT(onScreen.z, 0.0f);
+    }
+}

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <memory>
 
-#include "WindowTestScene.h"
+#include "FramePainterTest.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexts.h"
@@ -10,29 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/window/FramePainter.h"
 
 using namespace engine;
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-class FramePainterTest : public WindowTest {
-protected:
-    // Paints the scene and keeps a copy of the picture.
-    SurfacePtr Paint(const Selectable* pressed = nullptr) {
-        std::string error;
-        EXPECT_TRUE(painter.Paint(scene, pressed, error)) << error;
-        return SurfacePtr(SDL_DuplicateSurface(painter.target().surface()), SDL_FreeSurface);
-    }
-    int Differing(const SurfacePtr& a, const SurfacePtr& b, const Rect& r) {
-        return DifferingPixels(a.get(), b.get(), static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                               static_cast<int>(r.height));
-    }
-
-    FramePainter painter;
-};
 
 TEST_F(FramePainterTest, PanelsFillTheirRectsInTheirColourUpFromTheBottomLeft) {
     Canvas* canvas = MakeCanvas("Canvas");
@@ -197,9 +178,11 @@ TEST_F(FramePainterTest, TheWorldIsDrawnThroughTheMainCamera) {
 
     SurfacePtr s = Paint();
     const Vector3 at = camera->WorldToScreenPoint(box->transform()->position());
+    // The box's face at its centre: blue, shaded by the way the face turns.
     Rgb p = PixelAt(s.get(), static_cast<int>(at.x), static_cast<int>(at.y));
-    EXPECT_EQ(p.b, 255);
+    EXPECT_GT(p.b, 120);
     EXPECT_EQ(p.r, 0);
+    EXPECT_EQ(p.g, 0);
     // The ground below the horizon, the sky above it; nothing from behind the camera.
     Rgb ground = PixelAt(s.get(), 640, 5), sky = PixelAt(s.get(), 640, 715);
     EXPECT_GT(ground.g, ground.b);
@@ -215,7 +198,8 @@ TEST_F(FramePainterTest, TheWorldIsDrawnThroughTheMainCamera) {
     // Disabled renderers are not drawn.
     box->GetComponent<Renderer>()->SetEnabled(false);
     p = PixelAt(Paint().get(), static_cast<int>(at.x), static_cast<int>(at.y));
-    EXPECT_NE(p.b, 255);
+    EXPECT_LT(p.b, 100);
+    EXPECT_GT(p.g, p.b);  // the ground beneath
 }
 
 TEST_F(FramePainterTest, ThePictureFollowsTheScreenSize) {

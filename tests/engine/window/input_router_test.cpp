@@ -1,4 +1,7 @@
 #include "WindowTestScene.h"
+#include "engine/input/MouseButtons.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -131,3 +134,69 @@ TEST_F(InputRouterTest, DirectionKeysDriveTheStickAndEveryKeyPassesByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes each press, and whether the primary button was down at it.
+class PressProbe : public Component {
+public:
+    int presses = 0;
+    bool heldAtPress = false;
+    void OnMouseDown() override {
+        ++presses;
+        heldAtPress = MouseButtons::GetButton(MouseButtons::kPrimary);
+    }
+};
+
+class WorldPressTest : public InputRouterTest {
+protected:
+    WorldPressTest() {
+        MouseButtons::Reset();
+        GameObject* eye = scene.CreateObject("Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<Camera>();
+        GameObject* crate = scene.CreateObject("Crate");
+        crate->transform()->SetPosition({0, 0, 10});  // fills the middle of the screen
+        crate->AddComponent<SphereCollider>()->radius = 2.0f;
+        probe = crate->AddComponent<PressProbe>();
+    }
+    ~WorldPressTest() override { MouseButtons::Reset(); }
+
+    PressProbe* probe = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorldPressTest, APressOverAColliderReachesItWithThePrimaryButtonDown) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    EXPECT_EQ(probe->presses, 1);
+    EXPECT_TRUE(probe->heldAtPress);
+    Mouse(SDL_MOUSEBUTTONUP, 640, 360);
+    EXPECT_EQ(probe->presses, 1);  // the release presses nothing
+    EXPECT_FALSE(MouseButtons::GetButton(MouseButtons::kPrimary));
+
+    Click(40, 40);  // empty ground
+    EXPECT_EQ(probe->presses, 1);
+}
+
+TEST_F(WorldPressTest, ATapOnAWidgetDoesNotPressTheWorldBehindIt) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    int runs = 0;
+    auto* button = MakeWidget<Button>("Attack", canvas, {600, 340}, {80, 40});
+    button->onClick.AddListener([&] { ++runs; });
+    Click(640, 360);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(probe->presses, 0);
+
+    // A locked button and a plain panel still keep the press for the screens.
+    button->interactable = false;
+    Click(640, 360);
+    button->gameObject()->SetActive(false);
+    MakeWidget<Image>("Panel", canvas, {560, 300}, {160, 120});
+    Click(640, 360);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(probe->presses, 0);
+
+    Click(640, 260);  // below the panel, still over the crate
+    EXPECT_EQ(probe->presses, 1);
+}
