@@ -6,17 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Scene.h"
-#include "engine/services/Log.h"
-#include "engine/storage/Credentials.h"
-#include "engine/storage/Prefs.h"
+#include "support/BenchScene.h"
 #include "support/LinkRecorder.h"
 #include "net/NetworkCommunication.h"
-#include "scene/GameScene.h"
 #include "state/ContentLoader.h"
 #include "state/ItemData.h"
 #include "gamestate/ManagerData.h"
-#include "support/TempDir.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
@@ -64,32 +59,23 @@ std::shared_ptr<CustomComponents::Character> CharacterWithFifty(const ContentPac
 }
 
 void BM_SendUserData(benchmark::State& state) {
-    engine::Log::SetLevel(engine::Log::Level::Warn);
-    const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!content.ok()) {
-        state.SkipWithError(content.error.c_str());
+    BenchScene bench;
+    if (!bench.ok()) {
+        state.SkipWithError(bench.error().c_str());
         return;
     }
-    TempDir dir;
-    engine::Prefs::Open(dir.str());
-    engine::Credentials::Open(dir.str());
-    {
-        engine::Scene scene;
-        GameScene::Build(scene, *content.pack);
-        NetworkCommunication::instance->socket = std::make_shared<DiscardingLink>();
-        scene.RunFrame(1.0f / 60.0f);
+    NetworkCommunication::instance->socket = std::make_shared<DiscardingLink>();
+    bench.scene->RunFrame(BenchScene::kFrame);
 
-        auto character = CharacterWithFifty(*content.pack);
-        ManagerData& data = *ManagerData::instance;
-        data.account->Authorization("walker@mail.ru", "Pa55-word", "token-1");
-        data.selectedCharacter = character;
-        data.server_connected = true;
-        LocalPlayerMovement& player = *LocalPlayerMovement::instance;
-        player.character = character;
+    auto character = CharacterWithFifty(bench.pack());
+    ManagerData& data = *ManagerData::instance;
+    data.account->Authorization("walker@mail.ru", "Pa55-word", "token-1");
+    data.selectedCharacter = character;
+    data.server_connected = true;
+    LocalPlayerMovement& player = *LocalPlayerMovement::instance;
+    player.character = character;
 
-        for (auto _ : state) player.SendUserData();
-    }
-    engine::Prefs::Close();
+    for (auto _ : state) player.SendUserData();
 }
 BENCHMARK(BM_SendUserData)->Unit(benchmark::kMicrosecond);
 

@@ -10,14 +10,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Log.h"
-#include "engine/storage/Credentials.h"
-#include "engine/storage/Prefs.h"
-#include "engine/time/Time.h"
-#include "scene/GameScene.h"
-#include "state/ContentLoader.h"
 #include "state/UnitData.h"
-#include "support/TempDir.h"
+#include "support/BenchScene.h"
 #include "support/TickWorld.h"
 #include "world/combat/ATargetDetector.h"
 #include "world/combat/BattleManager.h"
@@ -27,25 +21,18 @@
 namespace {
 
 constexpr int kEnemies = 50;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = BenchScene::kFrame;
 
 struct Fight {
-    TempDir dir;
-    std::unique_ptr<engine::Scene> scene;
+    BenchScene bench;
+    engine::Scene* scene = bench.scene.get();
     LocalPlayerMovement* player = nullptr;
     BattleManager* battle = nullptr;
     ATargetDetector* sphere = nullptr;
 
-    explicit Fight(const ContentPack& content) {
-        engine::Log::SetLevel(engine::Log::Level::Warn);
-        engine::Prefs::Open(dir.str());
-        engine::Credentials::Open(dir.str());
-        engine::Time::Reset();
-        scene = std::make_unique<engine::Scene>();
-        GameScene::Build(*scene, content);
-        scene->RunFrame(kFrame);
-
-        auto c = std::make_shared<CustomComponents::Character>("Traveller", content.skins.at(0));
+    Fight() {
+        if (!bench.ok()) return;
+        auto c = std::make_shared<CustomComponents::Character>("Traveller", bench.pack().skins.at(0));
         c->maxEnergy = c->currentEnergy = 1e9f;
         tickworld::EnterWorld(c);
         player = LocalPlayerMovement::instance.get();
@@ -71,11 +58,6 @@ struct Fight {
         scene->RunFrame(kFrame);  // sets the frame time the player's routines read
     }
 
-    ~Fight() {
-        scene.reset();
-        engine::Prefs::Close();
-    }
-
     void PlayerFrame() {
         if (!player->lockAttack) {
             player->attackCooldown = 0;
@@ -89,12 +71,11 @@ struct Fight {
 };
 
 void BM_PlayerCombatFrame(benchmark::State& state) {
-    static const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!loaded.ok()) {
-        state.SkipWithError(loaded.error.c_str());
+    Fight fight;
+    if (!fight.bench.ok()) {
+        state.SkipWithError(fight.bench.error().c_str());
         return;
     }
-    Fight fight(*loaded.pack);
     if (!fight.sphere || fight.battle->aiList.size() != kEnemies) {
         state.SkipWithError("the fight is not set up");
         return;

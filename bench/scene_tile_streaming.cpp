@@ -6,41 +6,28 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Log.h"
-#include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
-#include "engine/time/Time.h"
-#include "scene/GameScene.h"
-#include "state/ContentLoader.h"
-#include "support/TempDir.h"
+#include "support/BenchScene.h"
 #include "world/map/LocationData.h"
-#include "world/map/UnitTemplates.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
 
 void StreamOneTile(benchmark::State& state) {
-    engine::Log::SetLevel(engine::Log::Level::Warn);
-    const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    if (!content.ok()) {
-        state.SkipWithError(content.error.c_str());
+    BenchScene bench;
+    if (!bench.ok()) {
+        state.SkipWithError(bench.error().c_str());
         return;
     }
-    TempDir dir;
-    engine::Prefs::Open(dir.str());
-    engine::Credentials::Open(dir.str());
     engine::Prefs::SetInt("setting_props", 2);
-    engine::Time::Reset();
-    UnitTemplates::Clear();
-    auto scene = std::make_unique<engine::Scene>();
-    GameScene::Build(*scene, *content.pack);
-    scene->RunFrame(1.0f / 60.0f);
+    engine::Scene* scene = bench.scene.get();
     engine::Transform* ghost = LocalPlayerMovement::instance->ghost->transform();
     LocationData* tile = scene->Find("World/Map/map_06")->GetComponent<LocationData>();
+    ghost->SetPosition({0, 0, 300});  // every tile unloaded before the first measure
+    scene->RunFrame(BenchScene::kFrame);
 
     double worst = 0, total = 0;
     long frames = 0;
@@ -48,7 +35,7 @@ void StreamOneTile(benchmark::State& state) {
         ghost->SetPosition({0, 0, 0});  // map_06 alone is within the probe
         for (int i = 0; i < 180 && !tile->link_Buildings; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            scene->RunFrame(1.0f / 60.0f);
+            scene->RunFrame(BenchScene::kFrame);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             worst = std::max(worst, ms);
             total += ms;
@@ -59,13 +46,11 @@ void StreamOneTile(benchmark::State& state) {
             break;
         }
         ghost->SetPosition({0, 0, 300});
-        scene->RunFrame(1.0f / 60.0f);
+        scene->RunFrame(BenchScene::kFrame);
     }
     state.counters["worst_frame_ms"] = worst;
     state.counters["mean_frame_ms"] = frames ? total / static_cast<double>(frames) : 0;
     state.counters["frames_per_load"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-    scene.reset();
-    engine::Prefs::Close();
 }
 BENCHMARK(StreamOneTile)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -21,6 +21,9 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The components blended along the shorter way and normalised (t clamped to [0, 1]): cheaper
+    // than Slerp, for per-frame smoothing.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     // Angle in degrees between two rotations.
     static float Angle(Quaternion a, Quaternion b);

@@ -14,6 +14,7 @@ std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, std::stri
     app.add_option("--clock", o.clock, "Start the clock at this UTC instant, e.g. 2026-01-02T03:04:05Z");
     app.add_flag("--realtime", o.realtime, "Keep frames at wall-clock pace");
     app.add_option("--fps", o.fps, "Frames per second of driven time")->check(CLI::Range(1, 1000));
+    app.add_flag("--developer", o.developer, "Developer keys: P gives health and energy");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -14,6 +14,7 @@ struct ClientOptions {
     std::string clock;              // start the clock at this UTC instant (2026-01-02T03:04:05Z)
     bool realtime = false;          // frames keep wall-clock pace
     int fps = 60;                   // frame rate of the driven frames
+    bool developer = false;         // developer keys (P: health and energy)
 };
 
 // Parses argv. On a bad command line (or --help) returns nullopt with the text to print in

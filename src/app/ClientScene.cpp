@@ -9,6 +9,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/SceneBuildIndex.h"
 #include "state/ContentLoader.h"
+#include "world/player/PlayerSettings.h"
 
 bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions& options,
                           std::shared_ptr<const ContentPack>& content, std::string& error) {
@@ -19,6 +20,7 @@ bool RegisterClientScenes(engine::SceneRegistry& scenes, const ClientOptions& op
     }
     content = loaded.pack;
     if (!options.server.empty()) SessionSettings::Current().authorizationServer = options.server;
+    PlayerSettings::Current().developerKeys = options.developer;
     std::shared_ptr<const ContentPack> pack = content;
     scenes.Register(SceneBuildIndex::kLoading, &LoadingScene::Build);
     scenes.Register(SceneBuildIndex::kGame, [pack](engine::Scene& scene) { GameScene::Build(scene, *pack); });

@@ -17,6 +17,7 @@
 #include "scene/SceneHudBindings.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
+#include "scene/ScenePlayer.h"
 #include "scene/SceneSession.h"
 #include "scene/SceneSignIn.h"
 #include "scene/SceneTexts.h"
@@ -29,7 +30,6 @@
 #include "gamestate/ManagerData.h"
 #include "ui/FirstStartSettings.h"
 #include "ui/ManagerCanvas.h"
-#include "world/WorldTexts.h"
 #include "world/appearance/FleshDrop.h"
 #include "world/player/LocalPlayerData.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -66,11 +66,7 @@ void BuildWorld(engine::Scene& scene, ManagerData& data, const ContentPack& cont
     engine::GameObject* skin = scene.CreateObject(std::string(SceneTexts::kSkin), local->transform());
     auto* look = skin->AddComponent<FleshDrop>();
     if (!data.skins.empty()) look->textureBody = data.skins.front();
-    engine::AnimatorController controller;
-    controller.name = "player";
-    controller.parameters.push_back({std::string(WorldTexts::kMoveMultiplier), engine::AnimatorParameterType::Float, 1});
-    AddCombatParameters(controller);
-    auto* animator = skin->AddComponent<engine::Animator>(std::move(controller));
+    auto* animator = skin->AddComponent<engine::Animator>(PlayerAnimatorController());
     auto* player = local->AddComponent<LocalPlayerMovement>();
     player->ghost = ghost;
     player->skin = skin;
@@ -122,6 +118,8 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildGameHud(scene, *canvas, *live, content);
     BuildCameras(scene, *canvas, *data);
     BuildWorld(scene, *data, content);
+    if (auto* player = data->playableCharacter->GetComponent<LocalPlayerMovement>())
+        BuildPlayerParts(scene, *player, *canvas);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);

@@ -11,7 +11,6 @@
 #include "world/combat/Arrow.h"
 #include "world/combat/BattleManager.h"
 #include "world/combat/BloodPrefabRemove.h"
-#include "world/combat/CombatTexts.h"
 #include "world/combat/WeaponTrigger.h"
 #include "world/player/LocalPlayerMovement.h"
 
@@ -30,16 +29,6 @@ engine::GameObject* Child(engine::Scene& scene, const char* name, engine::GameOb
 }
 
 }  // namespace
-
-void AddCombatParameters(engine::AnimatorController& controller) {
-    using T = CombatTexts;
-    using Type = engine::AnimatorParameterType;
-    for (std::string_view name : {T::kAttack, T::kAttackLeft, T::kAttackRight, T::kEndAttack, T::kAimMove, T::kBlock,
-                                  T::kRoll, T::kTakeDamage, T::kFailBlock, T::kShoot})
-        controller.parameters.push_back({std::string(name), Type::Bool, 0});
-    for (std::string_view name : {T::kAttackLeftNum, T::kAttackRightNum, T::kOtherStateNum})
-        controller.parameters.push_back({std::string(name), Type::Float, 0});
-}
 
 void BuildPlayerCombat(engine::Scene& scene, engine::GameObject& world, LocalPlayerMovement& player) {
     auto* battle = Child(scene, "BattleManager", world)->AddComponent<BattleManager>();

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Scene.h"
 
 class LocalPlayerMovement;
 
-// The parameters the combat actions set on the player's model.
-void AddCombatParameters(engine::AnimatorController& controller);
 // The combat singleton and the player's combat parts: the sword with its trail and trigger, the
 // block spark, the crossbow's muzzle and bolt, the lunge goals and the targeting sphere.
 void BuildPlayerCombat(engine::Scene& scene, engine::GameObject& world, LocalPlayerMovement& player);

@@ -31,6 +31,7 @@ void ManagerCanvas::Awake() {
     ChatBubbles::instance = this;
     HealthBars::instance = this;
     DeathScreen::instance = this;
+    GatheringBar::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

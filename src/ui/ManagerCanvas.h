@@ -27,6 +27,7 @@
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
 #include "world/player/DeathScreen.h"
+#include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
 #include "world/player/QuickUseButtons.h"
 
@@ -37,7 +38,7 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons {
+                      public DeathScreen, public QuickUseButtons, public GatheringBar {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -380,6 +381,7 @@ public:
     void RemoveChatBubble(const CustomComponents::Character& character) override;
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
+    InteractiveBar* ResourceBar() const override;
 
 private:
     // The per-frame steps in the world and on the account screen.

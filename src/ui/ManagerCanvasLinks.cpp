@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "ui/ChatBox.h"
 #include "ui/ManagerCanvas.h"
+#include "world/interaction/InteractiveBar.h"
 
 engine::GameObject* ManagerCanvas::ModuleWaiting() const { return moduleWaiting.get(); }
 
@@ -42,3 +43,5 @@ void ManagerCanvas::RemoveChatBubble(const CustomComponents::Character& characte
 engine::Image* ManagerCanvas::LocalPlayerHpBar() const { return localPlayerHpBar.get(); }
 
 engine::Image* ManagerCanvas::LocalPlayerEnergyBar() const { return localPlayerEnergyBar.get(); }
+
+InteractiveBar* ManagerCanvas::ResourceBar() const { return moduleInteractiveBarResource.get(); }

@@ -61,6 +61,36 @@ void AnswerSignInAndCreation(ScriptedServer& auth, ScriptedServer& game) {
                                  {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
 }
 
+// A first start through the language, the terms and the server list to a sign-in that creates "Hero1"
+// (answered as AnswerSignInAndCreation does) and takes it into the world.
+std::vector<std::string> EnterTheWorldAsANewCharacter() {
+    return {"until moduleSystemLanguage shown 5",
+            "tap buttonLanguageEn",
+            "tap buttonContinue",
+            "until moduleSystemLicenseAgreement shown 2",
+            "tap buttonAccept",
+            "until panelSelectServer shown 2",
+            "until button_server_data shown 10",
+            "tap button_server_data",
+            "until panelAuthorization shown 2",
+            "type menuInputLogin walker1",
+            "type menuInputPassword secret1",
+            "tap buttonSignIn",
+            "until moduleCreateCharacter shown 10",
+            "wait 1",
+            "type createCharacterInputName Hero1",
+            "tap buttonCreate",
+            "until " + kSlot0 + " text=Hero1 10",
+            "wait 0.2",
+            "tap startButton",
+            "until moduleLoadWorld hidden 5"};
+}
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& next) {
+    first.insert(first.end(), next.begin(), next.end());
+    return first;
+}
+
 std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
 
 // A port on which nothing listens: the client stays offline.
@@ -355,29 +385,7 @@ TEST_F(Journeys, StartTakesANewCharacterIntoTheWorldAndTheServerHearsItsReports)
     args.insert(args.end(), {"--clock", "2026-01-02T03:04:05Z"});
 
     const Journey j = Journey::Run(args,
-                                   {"until moduleSystemLanguage shown 5",
-                                    "tap buttonLanguageEn",
-                                    "tap buttonContinue",
-                                    "until moduleSystemLicenseAgreement shown 2",
-                                    "tap buttonAccept",
-                                    "until panelSelectServer shown 2",
-                                    "until button_server_data shown 10",
-                                    "tap button_server_data",
-                                    "until panelAuthorization shown 2",
-                                    "type menuInputLogin walker1",
-                                    "type menuInputPassword secret1",
-                                    "tap buttonSignIn",
-                                    "until moduleCreateCharacter shown 10",
-                                    "wait 1",
-                                    "type createCharacterInputName Hero1",
-                                    "tap buttonCreate",
-                                    "until " + kSlot0 + " text=Hero1 10",
-                                    "wait 0.2",
-                                    "tap startButton",
-                                    "until moduleLoadWorld hidden 5",
-                                    "wait 3",
-                                    "shown canvasGame",
-                                    "shown moduleMenuAccount"},
+                                   Then(EnterTheWorldAsANewCharacter(), {"wait 3", "shown canvasGame", "shown moduleMenuAccount"}),
                                    dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_TRUE(j.AnswerTo("shown canvasGame")["shown"].get<bool>());
@@ -444,4 +452,55 @@ TEST_F(Journeys, OfflineTheStoredPairEntersTheWorldAndTheLocalSaveFollows) {
     EXPECT_EQ(prefs["local_data_last_date_year"]["value"], 2026);
     EXPECT_EQ(prefs["local_data_last_date_hour"]["value"], 3);
     EXPECT_GE(prefs["local_data_last_date_second"]["value"].get<int>(), 7) << "saved while in the world";
+}
+
+TEST_F(Journeys, TheStickWalksThePlayerAndTheReportsCarryTheWalk) {
+    auto auth = ScriptedServer::Node();
+    auto game = ScriptedServer::Node();
+    AnswerSignInAndCreation(*auth, *game);
+    const Journey j = Journey::Run(Args(Address(*auth), true),
+                                   // Two game seconds give the character its move multiplier.
+                                   Then(EnterTheWorldAsANewCharacter(), {"wait 3", "stick 1 0", "wait 2", "stick 0 0", "wait 1"}),
+                                   dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+
+    const auto reports = Events(*game, "setUserData");
+    ASSERT_GE(reports.size(), 2u);
+    auto at = [](const Json& report, const char* key) { return std::stod(report[key].get<std::string>()); };
+    EXPECT_EQ(at(reports.front(), "posx"), 0) << "the character enters where it was created";
+    // The ghost takes 15 % of the way to a goal 1000 / 40 units a second ahead: 3.75 units a second,
+    // so 7.5 in the 120 frames of 2 s, and glides on 0.354 to the goal left when the stick is let go.
+    // A frame or two may run between the commands with the stick held (0.0625 each).
+    const double walked = at(reports.back(), "posx") - at(reports.front(), "posx");
+    EXPECT_GE(walked, 7.85);
+    EXPECT_LE(walked, 8.05);
+    EXPECT_EQ(at(reports.back(), "posz"), 0) << "straight along x";
+    EXPECT_EQ(reports.back()["status"], "base_move");
+}
+
+TEST_F(Journeys, PRestoresHealthOnlyForAClientRunWithTheDeveloperOption) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "with --developer" : "without it");
+        const std::string data = dir / (developer ? "developer" : "player");
+        // The stored health is added to a full 100: the character enters with 40.
+        Seed(data,
+             {{"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
+              {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"}, {"local_data_currentHealth", "-60"}},
+             "secret1");
+        std::vector<std::string> args{"--headless", "--data-dir", data, "--server", kNoServer};
+        if (developer) args.push_back("--developer");
+        const Journey j = Journey::Run(args,
+                                       {"wait 0.2", "tap buttonSignIn", "until " + kSlot0 + " text=Nomad 2", "wait 0.2",
+                                        "tap startButton", "until moduleLoadWorld hidden 5", "wait 0.5",
+                                        "key p down", "frames 1", "key p up", "wait 0.5", "prefs"},
+                                       dir.str());
+        ASSERT_EQ(j.FirstFailure(), "");
+        const auto prefs = j.AnswerTo("prefs")["prefs"];
+        ASSERT_TRUE(prefs.contains("local_data_currentHealth"));
+        const double health = std::stod(prefs["local_data_currentHealth"]["value"].get<std::string>());
+        if (developer)
+            EXPECT_EQ(health, 100) << "+100, capped at the maximum";
+        else
+            EXPECT_LT(health, 50) << "40 and a few seconds of regeneration";
+    }
 }

@@ -61,6 +61,12 @@ protected:
         RunFor(2);
     }
 
+    void StandAt(engine::Vector3 position) {
+        player().ghost->transform()->SetPosition(position);
+        tickworld::PlacePlayer(position);
+        RunFor(0.2f);
+    }
+
     int Pieces(const std::string& tile, const std::string& layer) const {
         engine::GameObject* root = Find(kMap + tile + "/props/" + layer);
         return root ? root->transform()->childCount() : -1;
@@ -154,12 +160,11 @@ TEST_F(WorldBuildTest, TheHouseRoofHidesWhileThePlayerStandsInside) {
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->roofMesh.get(), mesh);
 
-    tickworld::PlacePlayer({-16, 0, -10});
-    RunFor(0.2f);
+    // The model follows the proxy after every frame: both stand there.
+    StandAt({-16, 0, -10});
     EXPECT_EQ(live().area, Area::Home);
     EXPECT_EQ(mesh->shadowCastingMode, engine::ShadowCastingMode::ShadowsOnly);
-    tickworld::PlacePlayer({-16, 0, 4});
-    RunFor(0.2f);
+    StandAt({-16, 0, 4});
     EXPECT_EQ(live().area, Area::Ground);
     EXPECT_EQ(mesh->shadowCastingMode, engine::ShadowCastingMode::On);
 }

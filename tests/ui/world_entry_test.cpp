@@ -45,7 +45,7 @@ protected:
         data().account->Authorization("walker1", "secret1", "tok-1");
         hero = std::make_shared<Character>("Hero1", "texture_skin_01");
         hero->location = "map_10";
-        hero->currentPosition = {4, 1, -6};
+        hero->currentPosition = {4, 0, -6};  // on the world's ground, where the navmesh warp keeps it
         data().account->AddCharacter(hero);
         canvas().SelectModuleMenuAccount();
         canvas().SelectModuleCreateCharacter("0");
@@ -81,10 +81,10 @@ TEST_F(WorldEntry, TheStartButtonTakesTheCharacterIntoTheWorld) {
     EXPECT_FALSE(canvas().menuObjects) << "the menus' scenery is destroyed";
     const engine::Vector3 at = player().ghost->transform()->position();
     EXPECT_EQ(at.x, 4);
-    EXPECT_EQ(at.y, 1);
+    EXPECT_EQ(at.y, 0);
     EXPECT_EQ(at.z, -6);
     const engine::Vector3 camera = canvas().cameraGame->transform()->position();
-    EXPECT_EQ(camera.y, 4) << "three units above the proxy";
+    EXPECT_EQ(camera.y, 3) << "three units above the proxy";
     EXPECT_EQ(player().skin->transform()->position().x, 4);
     ASSERT_NE(hero->chatBox.get(), nullptr) << "the player's own chat bubble";
     EXPECT_FALSE(hero->chatBox->gameObject()->activeSelf());

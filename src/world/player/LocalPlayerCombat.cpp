@@ -18,6 +18,7 @@
 #include "world/combat/BattleManager.h"
 #include "world/combat/ClipPick.h"
 #include "world/combat/CombatTexts.h"
+#include "world/player/PlayerTexts.h"
 #include "world/combat/WeaponTrigger.h"
 #include "world/creatures/Options.h"
 #include "world/player/DeathScreen.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using T = CombatTexts;
+using T = PlayerTexts;
 
 constexpr float kFastEnergy = 15, kSlowEnergy = 25, kRollEnergy = 20, kBlockedHitEnergy = 30;
 constexpr float kFastCooldown = 1, kSlowCooldown = 1.1f;
@@ -511,13 +512,6 @@ void LocalPlayerMovement::Death(Options* options) {
 
 // --- Frame steps --------------------------------------------------------------------------------
 
-void LocalPlayerMovement::CombatFrame() {
-    BlockFailClock();
-    ShootStanceClock();
-    RollClock();
-    AttackTimeline();
-    DamageReaction();
-    if (attackCooldown > 0) attackCooldown -= engine::Time::deltaTime();
+void LocalPlayerMovement::ClearBattleCombat() {
+    if (BattleManager* battle = BattleManager::instance.get()) battle->combat = false;
 }
-
-void LocalPlayerMovement::CombatAfterFrame() { BlockStanceClock(); }

@@ -1,6 +1,10 @@
 #include "world/player/LocalPlayerMovement.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/Transform.h"
+#include "engine/input/Keys.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
@@ -9,11 +13,28 @@
 #include "state/StateReport.h"
 #include "world/appearance/LookTextures.h"
 #include "world/player/PlayerSession.h"
+#include "world/player/PlayerTexts.h"
 #include "world/player/StateReportLink.h"
 
 namespace {
 
+// Set again after each report, not added to, so a long frame delays the next report.
 constexpr float kReportInterval = 0.2f;
+constexpr float kDeveloperRestore = 100;
+// The map image moves under the fixed marker at this many pixels per unit.
+constexpr float kMinimapMapScale = -6;
+
+// The desktop player's combat keys, in the order they are tested.
+struct CombatKey {
+    std::string_view name;
+    void (LocalPlayerMovement::*action)();
+};
+constexpr std::array<CombatKey, 4> kCombatKeys{{
+    {PlayerTexts::kKeyEvade, &LocalPlayerMovement::Evade},
+    {PlayerTexts::kKeyBlock, &LocalPlayerMovement::Block},
+    {PlayerTexts::kKeyFast, &LocalPlayerMovement::Attack},
+    {PlayerTexts::kKeySlow, &LocalPlayerMovement::AttackSlow},
+}};
 
 }  // namespace
 
@@ -22,16 +43,39 @@ void LocalPlayerMovement::Awake() { instance = this; }
 void LocalPlayerMovement::Update() {
     const PlayerSession* data = PlayerSession::instance.get();
     if (!data || !data->IsGame() || lockDeath) return;
-    CombatFrame();
-    dataSendRate -= engine::Time::deltaTime();
+    DeveloperKeys();
+    TickUpdate();
+    TickUpdate2();
+    const float dt = engine::Time::deltaTime();
+    dataSendRate -= dt;
     if (dataSendRate < 0) {
         SendUserData();
         dataSendRate = kReportInterval;
+        MoveMinimap();
+    }
+    if (attackCooldown > 0) attackCooldown -= dt;
+}
+
+void LocalPlayerMovement::DeveloperKeys() {
+    using engine::Keys;
+    // Each key tests the stance again: an action started by an earlier key may rule out the next.
+    for (const CombatKey& key : kCombatKeys)
+        if (Keys::GetKeyDown(key.name) && !lockRoll && atarget && !lockAttack) (this->*key.action)();
+    if (developerKeys && character && Keys::GetKeyDown(PlayerTexts::kKeyRestore)) {
+        character->SetHp(kDeveloperRestore);
+        character->SetEnergy(kDeveloperRestore);
     }
 }
 
-void LocalPlayerMovement::LateUpdate() {
-    if (!lockDeath) CombatAfterFrame();
+void LocalPlayerMovement::MoveMinimap() {
+    const engine::GameObject* model = skin.get();
+    if (!model) return;
+    const engine::Vector3 local = model->transform()->localPosition();
+    const engine::Vector3 world = model->transform()->position();
+    if (engine::RectTransform* marker = minimapPlayer.get())
+        marker->anchoredPosition = {local.x * minimapScaleX, local.z * minimapScaleY};
+    if (engine::RectTransform* map = minimap.get())
+        map->anchoredPosition = {world.x * kMinimapMapScale, world.z * kMinimapMapScale};
 }
 
 void LocalPlayerMovement::SendUserData() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -13,17 +14,20 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Light.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "state/Character.h"
 #include "world/appearance/FleshDrop.h"
 #include "world/combat/GeneralBehavior.h"
 
 // The local player's controller: the invisible proxy `ghost` holds the authoritative position, `skin`
-// is the visible model.
+// is the visible model. Each frame the stick sets the goal `moveTo`, the ghost moves 15 % of the way
+// to it and, after the frame, the model 20 % of the way to the ghost.
 class LocalPlayerMovement : public GeneralBehavior {
 public:
     static inline engine::Ref<LocalPlayerMovement> instance;
 
     engine::Ref<engine::Animator> animator;  // the model's animator; configured with the scene
+    float horizontalMove = 0, verticalMove = 0;  // the stick's axes read this frame
 
     engine::Ref<engine::GameObject> ghost;  // configured with the scene
     // The ghost's local position as last copied; the state report sends it as the position.
@@ -31,36 +35,43 @@ public:
     engine::Ref<engine::GameObject> skin;  // configured with the scene
     std::shared_ptr<CustomComponents::Character> character;  // set at world entry
     engine::Ref<::FleshDrop> flesh;  // the model's appearance; configured with the scene
-    engine::Ref<engine::Light> petButterflyLight;  // switched by the day and night; configured
+    bool atarget = false;  // the combat stance
+    bool preTarget = false;  // the target detector holds enemies
+    // Movement input is ignored: a sword draw or sheathe, the block, the crossbow, a failed blow or
+    // a hit reaction runs.
+    bool lockMove = false;
     bool lockDeath = false;
+    float statMoveSpeed = 40;  // base movement speed; configured with the scene
+    engine::Ref<engine::GameObject> MySword;  // the sword in the hand
+    engine::Ref<engine::GameObject> nojni;  // the sheathed sword
+    // The last movement direction taken while not rolling: the free-mode facing, the roll's way.
+    engine::Vector3 saveDirection;
     float moveMultiplier = 1;
+    engine::Vector3 direction;  // this frame's movement direction
+    // The current target: a creature's object that carries its Options.
+    engine::Ref<engine::GameObject> atargetObj;
+    // The ghost's goal (local position); the zero vector means that no goal is set.
+    engine::Vector3 moveTo;
+    float smoothingSpeed = 0;  // the last walking blend; decays while the stick is centred
     // The activity the state report sends: "base_move", "takeloot" or "takeresource".
     std::optional<std::string> status;
     float dataSendRate = 0.3f;  // seconds until the next state report
+    engine::Vector3 eulers;  // the model's local Euler angles, read each frame
+    bool swordOn = false, swordOff = false;  // guard the draw and sheathe sounds
+    engine::Ref<engine::RectTransform> minimapPlayer;  // the player's marker on the minimap
+    engine::Ref<engine::RectTransform> minimap;  // the minimap's map image
+    float minimapScaleX = 1, minimapScaleY = 1;  // scale of the marker's position
     engine::Ref<engine::GameObject> petButterfly;  // the pet companion, shown at world entry
+    engine::Ref<engine::Light> petButterflyLight;  // switched by the day and night; configured
+    // P gives health and energy: only with the client's developer option, as the report would carry
+    // the gain to the server.
+    bool developerKeys = false;
 
-    void Awake() override;
-    // While a character is in the world and alive: the state report every 0.2 s (the first 0.3 s
-    // after entry).
-    void Update() override;
-    void LateUpdate() override;
-
-    // Reports the character to the server ("setUserData", only when connected and not a guest) and
-    // rewrites the whole local save, then saves the preferences.
-    void SendUserData();
-    // Once a game second: the body texture named by the character's `skin` (when the game knows it)
-    // re-applied to the model.
-    void RefreshSkins();
-
-    // --- Combat: the actions, their timelines and the hit taken (LocalPlayerCombat.cpp). The locks,
-    // clocks and the target are shared with the movement code.
-    bool atarget = false;  // combat stance
-    bool preTarget = false;  // the target detector holds enemies
-    engine::Ref<engine::GameObject> atargetObj;  // the current target: a creature's object with its Options
-    engine::Vector3 direction;  // this frame's movement direction
-    engine::Vector3 saveDirection;  // the last movement direction; the roll's direction
-    engine::Vector3 moveTo;  // the ghost's goal (local position); zero: none
-    bool lockAttack = false, lockDamage = false, lockRoll = false, lockMove = false;
+    // ---- Combat: the actions, their timelines and the hit taken (LocalPlayerCombat.cpp). The target,
+    // the direction, the goal and lockMove above are shared with the movement code.
+    bool lockAttack = false;  // a melee attack timeline runs
+    bool lockDamage = false;  // the hit reaction runs
+    bool lockRoll = false;  // the evade roll runs
     float attackCooldown = 0;  // melee cool-down, counted down each frame while above 0
     float timeEvade = 1;  // the duration unit of the roll, the attacks and the knock-back; configured
     float timeEvadeCurrent = 0;  // the running clock of the roll, attack timeline or knock-back
@@ -68,10 +79,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> orientation;  // lunge goals: 0 fast, 2 slow, 1 on a hit
     engine::Vector3 saveOrientation;  // the lunge goal of the running attack
     engine::Ref<engine::TrailRenderer> swordTrail;  // configured
-    engine::Ref<engine::GameObject> MySword;  // the sword in the hand; configured
     engine::Ref<engine::GameObject> attackCollider;  // the sword's trigger with its WeaponTrigger; configured
     bool AttackPermanentEnd = false;  // while false an attack lunges
-    bool defenderStance = false;
+    bool defenderStance = false;  // the block stance is up
     float defenderStanceTimer = 0;  // block and counter stance clock
     float blockFailTimer = 0;  // failed-blow clock
     bool shootStance = false;
@@ -83,7 +93,6 @@ public:
     engine::Ref<engine::GameObject> sparkBlock;  // shown while a block is hit; configured
     bool fastAttack = false, slowAttack = false, bowAttack = false;
     bool audioLine = false, audioKick = false, audioBlock = false, audioRoll = false;
-    bool swordOn = false, swordOff = false;
     engine::Ref<engine::GameObject> lastWhoHitMe;
 
     void Attack() override;
@@ -104,8 +113,42 @@ public:
     void AttackTimeline();  // while blockFailTimer <= 0 and lockAttack
     void DamageReaction();  // while lockDamage
     void BlockStanceClock();  // after the frame, while defenderStanceTimer > 0
-    // Until the movement routines call the clocks above in their places: the frame's combat steps in
-    // their order, and the after-frame step.
-    void CombatFrame();
-    void CombatAfterFrame();
+    void ClearBattleCombat();  // the player left the combat stance: the battle is over
+    // ---- End of combat.
+
+    void Awake() override;
+    // While a character is in the world and alive: the developer keys, TickUpdate, TickUpdate2, the
+    // state report every 0.2 s (the first 0.3 s after entry) and the attack cool-down.
+    void Update() override;
+    // Unless dead: the model follows the ghost, a dead target is dropped, the sword draw or sheathe
+    // runs on the animator's recorder clock, then the block clock.
+    void LateUpdate() override;
+
+    // Input and the goal: the stick's direction, free movement or the combat stance.
+    void TickUpdate();
+    // Facing, the roll, the combat timelines and the ghost's step toward its goal.
+    void TickUpdate2();
+
+    // Reports the character to the server ("setUserData", only when connected and not a guest) and
+    // rewrites the whole local save, then saves the preferences.
+    void SendUserData();
+    // Once a game second: the body texture named by the character's `skin` (when the game knows it)
+    // re-applied to the model.
+    void RefreshSkins();
+
+private:
+    // The model's parameters; without an animator nothing is set and every bool reads false.
+    void SetBool(std::string_view name, bool value) const;
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value) const;
+    void RestartStanceClock() const;
+
+    void DeveloperKeys();
+    void MoveMinimap();
+    void FreeMovement(float dt);
+    void CombatStance(float dt);
+    // "base_speed" and the blend from the stick; true while the stick is off centre.
+    bool WalkBlend();
+    void StepGoal(engine::Vector3 way, float divisor, float dt);
+    void StanceChange();
 };

@@ -38,3 +38,17 @@ TEST(Quaternion, LookRotationFacesTheDirection) {
     EXPECT_NEAR(Quaternion::LookRotation(dir).eulerAngles().y, 45, 1e-3);
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
 }
+
+TEST(Quaternion, LerpBlendsTheShorterWayAndStaysAUnitRotation) {
+    const Quaternion from = Quaternion::identity();
+    const Quaternion to = Quaternion::Euler(0, 90, 0);
+    // Halfway between two rotations 90 degrees apart is a turn of 45 degrees.
+    EXPECT_NEAR(Quaternion::Lerp(from, to, 0.5f).eulerAngles().y, 45, 1e-3);
+    // The same rotation written with every sign flipped is taken the short way, not round the back.
+    const Quaternion flipped{-to.x, -to.y, -to.z, -to.w};
+    EXPECT_NEAR(Quaternion::Lerp(from, flipped, 0.5f).eulerAngles().y, 45, 1e-3);
+    const Quaternion q = Quaternion::Lerp(from, to, 0.15f);
+    EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1, 1e-5);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Lerp(from, to, 2.0f), to), 0, 1e-3) << "t above 1 is 1";
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Lerp(from, to, -1.0f), from), 0, 1e-3) << "t below 0 is 0";
+}

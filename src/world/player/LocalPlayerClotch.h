@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Carried by the player's object; the game gives it nothing to do.
+class LocalPlayerClotch : public engine::Component {};

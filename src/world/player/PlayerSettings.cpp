@@ -1,0 +1,6 @@
+#include "world/player/PlayerSettings.h"
+
+PlayerSettings& PlayerSettings::Current() {
+    static PlayerSettings settings;
+    return settings;
+}
