@@ -16,6 +16,7 @@
 #include "app/StopSignals.h"
 #include "app/WalkCommands.h"
 #include "app/WidgetCommands.h"
+#include "economy/ads/LocalRewardedAds.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -278,6 +279,16 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return json{{"ok", true}, {"shown", g->activeInHierarchy()}};
          }},
         {"prefs", [](Context&, std::string_view) { return PrefsObject(); }},
+        // The next rewarded video: watched to its reward, or closed before it.
+        {"ad",
+         [](Context&, std::string_view args) {
+             const std::string_view how = Trim(args);
+             if (how != "watch" && how != "close") return Fail(std::string(client_texts::kUsage) + client_texts::kAdUsage);
+             LocalRewardedAds* ads = LocalRewardedAds::instance.get();
+             if (!ads) return Fail(client_texts::kNoAdsStandIn);
+             ads->QueueVideo(how == "watch" ? engine::AdShowOutcome::Watched() : engine::AdShowOutcome::ClosedEarly());
+             return Ok();
+         }},
         {"screenshot",
          [](Context& c, std::string_view args) {
              const std::string path(Trim(args));

@@ -204,7 +204,7 @@ public:
 
     // Small services of the screens.
     void LoadQuestInfos();
-    void Tutorial1Update();
+    void Tutorial1Update() override;
     bool CheckValidationStringData(std::string_view _data) const override;
     void CloseModuleMail();
     void CheckAllServersStatus();
@@ -231,6 +231,10 @@ public:
     }
     float& StreamingInterval() override { return streamingInterval; }
     engine::GameObject* ImmortalLayer() const override { return immortalLayer.get(); }
+    const std::vector<std::shared_ptr<CustomComponents::RessurectionPoint>>& RessurectionPoints() const override {
+        return ressurectionPoints;
+    }
+    std::shared_ptr<CustomComponents::RessurectionPoint>& SelectPoint() override { return selectPoint; }
     const std::string& LocalDataLogin() const override { return local_data_login; }
     const std::string& LocalDataPassword() const override { return local_data_password; }
     std::array<int, 6> LocalDataLastDate() const override {

@@ -6,11 +6,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "economy/ads/AdsTexts.h"
+#include "economy/ads/LocalRewardedAds.h"
+#include "economy/ads/ManagerAds.h"
 #include "economy/shop/ManagerMarket.h"
 #include "net/NetworkCommunication.h"
 #include "scene/SceneInterfacePlacement.h"
 #include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
+#include "scene/SceneHudBindings.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
 #include "scene/ScenePlayer.h"
@@ -103,6 +107,11 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     auto* market = scene.CreateObject("ManagerMarket", managers->transform())->AddComponent<ManagerMarket>();
     market->buffDuratation = content.buffDuratation;
     market->buffIncreace = content.buffIncreace;
+    // No ads network on the desktop: the local stand-in has a video only when the script queues one.
+    auto* localAds = scene.CreateObject("LocalRewardedAds", managers->transform())->AddComponent<LocalRewardedAds>();
+    auto* ads = scene.CreateObject("ManagerAds", managers->transform())->AddComponent<ManagerAds>();
+    ads->ads = localAds->service;
+    ads->adUnits = {std::string(AdsTexts::kLocalAdUnit)};
     auto* live = scene.CreateObject("LocalPlayerData", managers->transform())->AddComponent<LocalPlayerData>();
 
     Configure(*data, content);
@@ -115,5 +124,6 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);
+    BindHudScreens(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

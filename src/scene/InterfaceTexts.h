@@ -68,6 +68,7 @@ struct InterfaceTexts {
     static constexpr std::string_view kFastPanel = "Quick";
     static constexpr std::string_view kChat = "Chat";
     static constexpr std::string_view kAttack = "Attack";
+    static constexpr std::string_view kAttackSlow = "Heavy";
     static constexpr std::string_view kBlock = "Block";
     static constexpr std::string_view kRoll = "Roll";
     static constexpr std::string_view kShoot = "Shoot";
@@ -101,6 +102,7 @@ struct InterfaceTexts {
     static constexpr std::string_view kRessurectionPaid = "Revive for 40";
     static constexpr std::string_view kRessurectionAds = "Revive for a video";
     static constexpr std::string_view kStuck = "Stuck? The character will die and revive.";
+    static constexpr std::string_view kStuckCharacter = "Stuck?";
     static constexpr std::string_view kKill = "Revive";
     static constexpr std::string_view kLoading = "Loading";
     static constexpr std::string_view kDailyRewards = "Daily rewards";

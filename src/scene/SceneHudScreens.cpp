@@ -30,12 +30,13 @@ void BuildController(engine::Scene& scene, engine::GameObject* game, ManagerCanv
     ButtonIn(scene, free, "buttonMarket", {240, 5, 110, 80}, T::kMarket);
     ButtonIn(scene, free, "buttonFastPanel", {360, 5, 110, 80}, T::kFastPanel);
 
-    engine::GameObject* combat = Element(scene, controller, "ButtomsCombatTrue", {960, 20, 300, 300}, false);
+    engine::GameObject* combat = Element(scene, controller, "ButtomsCombatTrue", {840, 20, 420, 300}, false);
     canvas.ButtomsCombatTrue = combat;
-    ButtonIn(scene, combat, "buttonAttack", {150, 0, 150, 150}, T::kAttack);
-    ButtonIn(scene, combat, "buttonBlock", {0, 10, 130, 130}, T::kBlock);
-    ButtonIn(scene, combat, "buttonRoll", {170, 170, 110, 110}, T::kRoll);
-    ButtonIn(scene, combat, "buttonShoot", {20, 170, 110, 110}, T::kShoot);
+    ButtonIn(scene, combat, "buttonAttack", {270, 0, 150, 150}, T::kAttack);
+    ButtonIn(scene, combat, "buttonAttackSlow", {0, 20, 110, 110}, T::kAttackSlow);
+    ButtonIn(scene, combat, "buttonBlock", {120, 10, 130, 130}, T::kBlock);
+    ButtonIn(scene, combat, "buttonRoll", {290, 170, 110, 110}, T::kRoll);
+    ButtonIn(scene, combat, "buttonShoot", {140, 170, 110, 110}, T::kShoot);
 
     canvas.buttonInteract = ButtonIn(scene, controller, "buttonInteract", {1040, 340, 220, 64}, T::kInteract, false)
                                 ->gameObject();
@@ -50,7 +51,9 @@ void BuildController(engine::Scene& scene, engine::GameObject* game, ManagerCanv
         if (ManagerCanvas* c = screens.get()) c->ShowModuleGuestRegistration();
     });
     canvas.iconGuestRegistration = guest->gameObject();
-    canvas.moduleFastPanel = Panel(scene, controller, "moduleFastPanel", {420, 110, 352, 100}, kWindowColor, false);
+    engine::GameObject* fast = Panel(scene, controller, "moduleFastPanel", {420, 110, 352, 100}, kWindowColor, false);
+    canvas.moduleFastPanel = fast;
+    ButtonIn(scene, fast, "buttonStuckCharacter", {10, 10, 160, 80}, T::kStuckCharacter);
 }
 
 // A loot cell: its image, a mark shown while it holds an item (child 0) and the count (child 1).

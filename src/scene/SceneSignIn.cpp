@@ -8,33 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
+#include "scene/BindButton.h"
 #include "scene/MenuLabels.h"
 #include "scene/UiBuilder.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
-
-namespace {
-
-engine::Button* ButtonUnder(const engine::Ref<engine::GameObject>& parent, std::string_view path) {
-    engine::GameObject* holder = parent.get();
-    engine::Transform* found = holder ? holder->transform()->Find(path) : nullptr;
-    engine::Button* button = found ? found->gameObject()->GetComponent<engine::Button>() : nullptr;
-    if (!button) engine::Log::Warn("interface: no button {} to bind", path);
-    return button;
-}
-
-template <typename Operation>
-void Bind(ManagerCanvas& canvas, const engine::Ref<engine::GameObject>& parent, std::string_view path,
-          Operation operation) {
-    engine::Button* button = ButtonUnder(parent, path);
-    if (!button) return;
-    const engine::Ref<ManagerCanvas> controller(&canvas);
-    button->onClick.AddListener([controller, operation] {
-        if (ManagerCanvas* c = controller.get()) operation(*c);
-    });
-}
-
-}  // namespace
 
 void BindSignInScreens(engine::Scene& scene, ManagerCanvas& canvas) {
     // Leaving the server list without a choice keeps the chosen server.

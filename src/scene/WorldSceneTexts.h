@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "world/WorldTexts.h"
+
 // Names and tags of the default world's scene objects (the paths tests and scripts use).
 struct WorldSceneTexts {
     // Children of "World".
@@ -30,8 +32,8 @@ struct WorldSceneTexts {
 
     // Tags the interaction and combat code look for.
     static constexpr std::string_view kTagEnemy = "Enemy";
-    static constexpr std::string_view kTagResource = "Resource";
-    static constexpr std::string_view kTagChest = "Chest";
+    static constexpr std::string_view kTagResource = WorldTexts::kTagResource;
+    static constexpr std::string_view kTagChest = WorldTexts::kTagChest;
 
     // The opening animator's bools of a resource node.
     static constexpr std::string_view kIdle = "Idle";

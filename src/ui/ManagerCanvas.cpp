@@ -6,6 +6,7 @@
 #include "engine/time/WaitForSecondsRealtime.h"
 #include "engine/ui/Text.h"
 #include "engine/services/Analytics.h"
+#include "ui/ButtonLabel.h"
 #include "ui/MenuState.h"
 #include "ui/SignInTexts.h"
 #include "ui/UiTexts.h"
@@ -19,13 +20,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* o = object.get();
     return o && o->activeSelf();
-}
-
-// The label of a slot button: the text widget of its first child.
-engine::Text* SlotLabel(engine::GameObject* button) {
-    if (!button || button->transform()->childCount() == 0) return nullptr;
-    engine::Transform* child = button->transform()->GetChild(0);
-    return child ? child->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ void ManagerCanvas::SelectModuleMenuAccount() {
         size_t slot = 0;
         for (const auto& character : *data->Account()->GetAllCharacters()) {
             if (slot >= menuCharacterButtons.size()) break;
-            engine::Text* label = SlotLabel(menuCharacterButtons[slot].get());
+            engine::Text* label = ButtonLabel(menuCharacterButtons[slot].get());
             if (label && label->text == UiTexts::kAddSlotLabel) break;
             if (label && character) label->text = character->name;
             ++slot;

@@ -156,10 +156,6 @@ public:
 
     // The auction window and the death screen with its two resurrection buttons.
     engine::Ref<engine::GameObject> moduleAuction, moduleRessurection, buttonRessurectionFree, buttonRessurectionPaid;
-    // Stand-in until the death screen lands: shows the resurrection module.
-    void ShowModuleRessurection() override {
-        if (engine::GameObject* module = moduleRessurection.get()) module->SetActive(true);
-    }
     const std::vector<engine::Ref<engine::GameObject>>& ConsumableButtons() const override { return buttonsConsumableActive; }
     // Character creation.
     engine::Ref<engine::GameObject> moduleCreateCharacter;
@@ -245,7 +241,8 @@ public:
     void Awake() override;
     // Fills the sign-in inputs with the stored login and password.
     void Start() override;
-    // While no character is in the world and the account screen is shown: the chosen slot again.
+    // In the world the HUD follows the combat state; before it, while the account screen is shown,
+    // the chosen slot is applied again.
     void Update() override;
 
     // First start (ManagerCanvasFirstStart.cpp).
@@ -314,8 +311,38 @@ public:
     // Hides the NPC windows, the waiting screen, the death screen and the loot window, then relabels
     // the interaction button.
     void CloseAllModule();
+    // The in-game HUD (ManagerCanvasHud.cpp).
     // Relabels the interaction button by the current interaction target.
     void CheckInterfaceDetector();
+    // The combat button set shown and the loot window closed; the free-movement set shown.
+    void CanvasOnCombat();
+    void CanvasOffCombat();
+    // The combat-stance button: toggles the combat set and the player's stance.
+    void ActivePreCombat();
+    // The NPC windows; the barman's, vendor's and craft master's play their sound when they open.
+    void ShowQuestModule(bool _status);
+    void ShowBarmanModule(bool _status);
+    void ShowVendorModule(bool _status);
+    void ShowCraftModule(bool _status);
+    void ShowAuctionModule(bool _status);
+    // Back to the plain HUD: the inventory, item, death, loot, quest, vendor and vault windows close.
+    void ShowGameModule();
+    void ShowModuleMenu();
+    void ShowModuleFastPanel();
+
+    // Death and resurrection (ManagerCanvasResurrection.cpp).
+    // The death screen: combat ends and the point nearest to the fallen player is chosen.
+    void ShowModuleRessurection() override;
+    // Back at the chosen point with full health and energy; the free way wears the equipment.
+    void RessurectionFree();
+    void RessurectionPaid();
+    // 40 rubies for the paid way; too few shows a message and the death screen stays.
+    void RessurectionPaidRubies();
+    // A rewarded video for the paid way.
+    void RessurectionPaidWatchAds();
+    void ShowModuleStuckCharacter();
+    // The stuck character dies (and so reaches the death screen).
+    void KillCharacter();
     // Opens the account screen with the account's characters on the slot buttons.
     void SelectModuleMenuAccount() override;
     // World entry (ManagerCanvasWorldEntry.cpp), bound to the account screen's start button: the
@@ -355,4 +382,11 @@ public:
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
     InteractiveBar* ResourceBar() const override;
+
+private:
+    // The per-frame steps in the world and on the account screen.
+    void UpdateHud();
+    void UpdateAccountScreen();
+    // Both resurrections: health and energy full, the player at the chosen point, the plain HUD.
+    void ReturnToPoint(bool paid);
 };

@@ -60,9 +60,8 @@ void WearEquipment(LocalPlayerData& live, const Character& character) {
 
 }  // namespace
 
-void ManagerCanvas::Update() {
-    MenuState* data = MenuState::instance.get();
-    if (!data || data->IsGame() || !ModuleShown(moduleMenuAccount)) return;
+void ManagerCanvas::UpdateAccountScreen() {
+    if (!ModuleShown(moduleMenuAccount)) return;
     if (menuActiveButton >= 0 && static_cast<size_t>(menuActiveButton) < menuCharacterButtons.size())
         if (engine::GameObject* button = menuCharacterButtons[menuActiveButton].get())
             if (auto* selectable = button->GetComponent<engine::Button>(); selectable && !selectable->isSelected())

@@ -10,19 +10,11 @@
 #include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/ModuleVisibility.h"
+#include "ui/PlayersLanguage.h"
 #include "ui/TextLifeTime.h"
 #include "ui/UiTexts.h"
 
 namespace {
-
-// The text for the player's language when it is English or Russian (Russian without settings).
-std::optional<std::string_view> InPlayersLanguage(std::string_view en, std::string_view ru) {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    const Language language = settings ? settings->language : Language::ru;
-    if (language == Language::en) return en;
-    if (language == Language::ru) return ru;
-    return std::nullopt;
-}
 
 // A notice with its text in ru or en; other languages keep the template's text.
 void ShowLocalizedNotice(ManagerCanvas& canvas, std::string_view en, std::string_view ru) {
@@ -91,7 +83,3 @@ void ManagerCanvas::CloseAllModule() {
     SetModuleShown(moduleTakeLoot, false);
     CheckInterfaceDetector();
 }
-
-// The label follows the combat state and the interaction target, which the HUD reads; the screen
-// controller alone leaves it as it is.
-void ManagerCanvas::CheckInterfaceDetector() {}

@@ -10,6 +10,7 @@
 #include "state/Account.h"
 #include "state/Character.h"
 #include "state/ConfigRefs.h"
+#include "state/RessurectionPoint.h"
 #include "state/Server.h"
 
 // The game state as the screens read and write it: the account and its characters, the chosen
@@ -38,6 +39,11 @@ public:
     virtual float& StreamingInterval() = 0;
     // The layer that is shown with the world.
     virtual engine::GameObject* ImmortalLayer() const = 0;
+    // Where the player may return after death, and the point chosen at the last death.
+    virtual const std::vector<std::shared_ptr<CustomComponents::RessurectionPoint>>& RessurectionPoints() const = 0;
+    virtual std::shared_ptr<CustomComponents::RessurectionPoint>& SelectPoint() = 0;
+    // Advances the first tutorial by a step.
+    virtual void Tutorial1Update() = 0;
 
     // The stored login and password.
     virtual const std::string& LocalDataLogin() const = 0;

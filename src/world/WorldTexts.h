@@ -33,4 +33,14 @@ struct WorldTexts {
     static constexpr std::string_view kTagHomeRoofProbe = "InteractiveHomeRoof";
     static constexpr std::string_view kTagGround = "InteractiveGround";
     static constexpr std::string_view kTagFoot = "Foot";
+
+    // Tags of what the player can interact with, which name its interaction.
+    static constexpr std::string_view kTagLoot = "Loot";
+    static constexpr std::string_view kTagResource = "Resource";
+    static constexpr std::string_view kTagChest = "Chest";
+    static constexpr std::string_view kTagQuestNpc = "QuestNPC";
+    static constexpr std::string_view kTagBarmanNpc = "BarmanNPC";
+    static constexpr std::string_view kTagAuctionNpc = "AuctionNPC";
+    static constexpr std::string_view kTagVendorNpc = "VendorNPC";
+    static constexpr std::string_view kTagCraftNpc = "CraftNPC";
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "GameSceneFixture.h"
+#include "ScriptedDraws.h"
 #include "engine/math/Random.h"
 #include "state/ItemData.h"
 #include "world/creatures/Bear.h"
@@ -102,22 +103,10 @@ TEST_F(SpawnPointsTest, ALootRowForAQuestNotTakenDrawsButNeverDrops) {
     engine::Random::Seed(7);
 }
 
-namespace {
-
-// Queues `values` as the random source and returns it, to see how many draws were left.
-engine::ScriptedRandomSource* Script(std::initializer_list<double> values) {
-    auto source = std::make_unique<engine::ScriptedRandomSource>(values);
-    engine::ScriptedRandomSource* raw = source.get();
-    engine::Random::SetSource(std::move(source));
-    return raw;
-}
-
-}  // namespace
-
 TEST_F(SpawnPointsTest, ACreatureRollsUntilItHoldsMoreThanFiveEntries) {
     for (int i = 0; i < 8; ++i) unit->DropTable.emplace_back(Item(204), 100, 1, 3);
     // A roll and a count for each of six rows; the seventh row finds six entries and draws nothing.
-    engine::ScriptedRandomSource* source = Script({0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 2, 99});
+    engine::ScriptedRandomSource* source = ScriptDraws({0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 2, 99});
     Second();
     ASSERT_TRUE(point->options);
     EXPECT_EQ(Creature().loot->size(), 6u);
@@ -134,7 +123,7 @@ TEST_F(SpawnPointsTest, ARowDropsWhenItsRollIsAtMostItsChanceAndOnlyThenDrawsACo
     unit->DropTable = {above, at, quest};
     character().activeQuests = {"101"};
     // 31: no drop and no count; 30: drops with a count of 4; the taken quest's row: 0, then 7.
-    engine::ScriptedRandomSource* source = Script({31, 30, 4, 0, 7});
+    engine::ScriptedRandomSource* source = ScriptDraws({31, 30, 4, 0, 7});
     Second();
     ASSERT_TRUE(point->options);
     ASSERT_EQ(Creature().loot->size(), 2u);
