@@ -83,6 +83,7 @@ void DumpObject(const GameObject& g, std::ostream& out) {
     WidgetReport w = DescribeWidgets(g);
     if (w.text) line["text"] = *w.text;
     if (w.sprite) line["sprite"] = *w.sprite;
+    if (w.fill) line["fill"] = *w.fill;
     out << Line(line) << "\n";
     const engine::Transform* t = g.transform();
     for (int i = 0; i < t->childCount(); ++i) DumpObject(*t->GetChild(i)->gameObject(), out);

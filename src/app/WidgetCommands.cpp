@@ -21,7 +21,10 @@ WidgetReport DescribeWidgets(const engine::GameObject& object) {
     WidgetReport r;
     if (auto* field = object.GetComponent<engine::InputField>()) r.text = field->text();
     else if (auto* text = object.GetComponent<engine::Text>()) r.text = text->text;
-    if (auto* image = object.GetComponent<engine::Image>(); image && image->sprite) r.sprite = image->sprite->name;
+    if (auto* image = object.GetComponent<engine::Image>()) {
+        if (image->sprite) r.sprite = image->sprite->name;
+        if (image->fillAmount() < 1.0f) r.fill = image->fillAmount();
+    }
     return r;
 }
 

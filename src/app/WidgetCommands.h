@@ -11,6 +11,7 @@ class GameObject;
 struct WidgetReport {
     std::optional<std::string> text;
     std::optional<std::string> sprite;
+    std::optional<float> fill;  // an image shown only in part (a bar, a cool-down)
 };
 WidgetReport DescribeWidgets(const engine::GameObject& object);
 
