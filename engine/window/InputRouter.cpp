@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -136,7 +137,10 @@ void InputRouter::Key(int keycode, bool down, bool repeat) {
 void InputRouter::UpdateStick() {
     const float x = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
     const float y = (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f);
-    ThumbStick::Set(x, y);
+    // A thumb-stick pushed to its rim is a unit vector: two keys at once push it diagonally, not
+    // farther, so walking diagonally is no faster than straight.
+    const float scale = x != 0.0f && y != 0.0f ? std::sqrt(0.5f) : 1.0f;
+    ThumbStick::Set(x * scale, y * scale);
 }
 
 void InputRouter::Release() {

@@ -110,20 +110,23 @@ TEST_F(InputRouterTest, TypingGoesToTheFocusedFieldAndReturnEndsTheEdit) {
 
 TEST_F(InputRouterTest, DirectionKeysDriveTheStickAndEveryKeyPassesByName) {
     Key(SDLK_w, true);
-    Key(SDLK_RIGHT, true);
     EXPECT_EQ(ThumbStick::Vertical(), 1.0f);
-    EXPECT_EQ(ThumbStick::Horizontal(), 1.0f);
+    Key(SDLK_RIGHT, true);
+    // Diagonally the stick is at its rim, as far out as straight ahead.
+    EXPECT_NEAR(ThumbStick::Vertical(), 0.70710678f, 1e-6f);
+    EXPECT_NEAR(ThumbStick::Horizontal(), 0.70710678f, 1e-6f);
     Key(SDLK_a, true);
     EXPECT_EQ(ThumbStick::Horizontal(), 0.0f);  // left and right cancel
+    EXPECT_EQ(ThumbStick::Vertical(), 1.0f);
     Key(SDLK_RIGHT, false);
-    EXPECT_EQ(ThumbStick::Horizontal(), -1.0f);
+    EXPECT_NEAR(ThumbStick::Horizontal(), -0.70710678f, 1e-6f);  // up and left now
 
     Key(SDLK_SPACE, true);
     EXPECT_TRUE(Keys::GetKey("space"));
     EXPECT_TRUE(Keys::GetKey("w"));
     Key(SDLK_SPACE, false);
     EXPECT_FALSE(Keys::GetKey("space"));
-    EXPECT_EQ(ThumbStick::Vertical(), 1.0f);  // other keys leave the stick alone
+    EXPECT_NEAR(ThumbStick::Vertical(), 0.70710678f, 1e-6f);  // other keys leave the stick alone
 
     SDL_Event lost{};
     lost.type = SDL_WINDOWEVENT;
