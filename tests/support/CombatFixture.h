@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "ScriptedDraws.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -44,12 +45,7 @@ protected:
     void TearDown() override { engine::Random::Seed(7); }
 
     // Queues `values` as the random draws; returns the source to see how many were left.
-    engine::ScriptedRandomSource* Script(std::initializer_list<double> values) {
-        auto source = std::make_unique<engine::ScriptedRandomSource>(values);
-        engine::ScriptedRandomSource* raw = source.get();
-        engine::Random::SetSource(std::move(source));
-        return raw;
-    }
+    engine::ScriptedRandomSource* Script(std::initializer_list<double> values) { return ScriptDraws(values); }
 
     BattleManager& battle() const { return *BattleManager::instance; }
 
