@@ -32,11 +32,6 @@ namespace {
 using T = WorldSceneTexts;
 using World = std::shared_ptr<const WorldDescription>;
 
-// How ground and roads are drawn: flat at the authored height. With RendererKind::Box here they would
-// be thin boxes, lowered so that their top stays at that height.
-constexpr engine::RendererKind kFlatKind = engine::RendererKind::Plane;
-constexpr bool kFlatAsBox = kFlatKind == engine::RendererKind::Box;
-
 // Height of a tile's trigger volume, centred on its ground.
 constexpr float kTileTriggerHeight = 20;
 
@@ -44,7 +39,7 @@ engine::RendererKind KindOf(WorldShape shape) {
     switch (shape) {
         case WorldShape::Sphere: return engine::RendererKind::Sphere;
         case WorldShape::Capsule: return engine::RendererKind::Capsule;
-        case WorldShape::Plane: return kFlatKind;
+        case WorldShape::Plane: return engine::RendererKind::Plane;  // ground and roads, flat at their height
         case WorldShape::Box: break;
     }
     return engine::RendererKind::Box;
@@ -55,7 +50,6 @@ engine::GameObject* BuildPiece(engine::Scene& scene, const WorldPiece& piece, en
                                engine::Transform* parent, bool ground) {
     engine::GameObject* object = scene.CreateObject(piece.name, parent);
     engine::Vector3 local = piece.position - origin;
-    if (piece.shape == WorldShape::Plane && kFlatAsBox) local.y -= piece.size.y / 2;
     object->transform()->SetLocalPosition(local);
     object->transform()->SetLocalRotation(engine::Quaternion::Euler(0, piece.rotationY, 0));
     object->transform()->SetLocalScale(piece.size);
