@@ -351,4 +351,20 @@ TEST_F(BanditTest, ABlockTakesTheSwordButNotTheCrossbow) {
     EXPECT_EQ(source->Remaining(), 0u);
 }
 
+TEST_F(BanditTest, ABlowWithinReachStartsASwingAndBreaksItOffInTheSameCall) {
+    tickworld::PlacePlayer({0, 0, 1});
+    Bandit& fighter = AddFighter({0, 0, 0});
+    fighter.statFollowTime = 0;
+    fighter.attackCooldown = -0.3f;
+    engine::ScriptedRandomSource* source = Script({0.25});
+    fighter.TakeDamage(10, tickworld::PlayerModel());
+    EXPECT_EQ(source->Remaining(), 0u);
+    EXPECT_EQ(fighter.energy, 93) << "10 for the swing, 3 back for the blow";
+    EXPECT_FALSE(Of(fighter).isAttack);
+    EXPECT_TRUE(Of(fighter).isDamaged);
+    EXPECT_EQ(fighter.attackCooldown, 0.25f);
+    EXPECT_FLOAT_EQ(fighter.timeEvadeCurrent, 1.0f / 36);
+    EXPECT_EQ(fighter.atargetObj.get(), tickworld::PlayerModel());
+}
+
 }  // namespace
