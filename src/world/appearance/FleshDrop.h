@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/render/Renderer.h"
 #include "state/Character.h"
 #include "state/ConfigEntries.h"
@@ -24,6 +25,11 @@ public:
     engine::Ref<engine::GameObject> beards, hairs;
     // On another player's avatar: the avatar whose record holds that player's look.
     engine::Ref<AvatarRecord> syncCharacter;
+    // A fighter's severable limbs: the template of each loose part and the bone it leaves.
+    engine::Template prefHead, prefLeftArm, prefLeftForeArm, prefLeftLegDown, prefLeftLegUp, prefRightArm,
+        prefRightForeArm, prefRightLegDown, prefRightLegUp;
+    engine::Ref<engine::GameObject> hipsHead, hipsLeftArm, hipsLeftForeArm, hipsLeftLegDown, hipsLeftLegUp,
+        hispRightArm, hipsRightForeArm, hipsRightLegDown, hipsRightLegUp;
 
     // A non-player model puts on its fixed outfit.
     void Awake() override;
