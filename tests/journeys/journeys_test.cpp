@@ -315,14 +315,15 @@ std::vector<double> EnergyFills(const Journey& j) {
     return fills;
 }
 
-TEST_F(Journeys, NearARabbitTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
+TEST_F(Journeys, NearABoarTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
     Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
     const std::string bar = "dump localPlayerEnergyBar";
     const std::string stance = "/UI/canvasGame/moduleController/buttonInteract/label";
     const Journey j = Journey::Run(
         Args(kNoServer, false),
-        GuestIntoTheWorld({"goto " + kGhost + " 30 0 -10",  // six units from the rabbit's point
-                           "until " + kGhost + " near 30 0 -10 0.5 30", "wait 1",
+        // A boar stays where it spawned (a rabbit would flee from the player).
+        GuestIntoTheWorld({"goto " + kGhost + " 50 0 16",  // six units from the boar's point
+                           "until " + kGhost + " near 50 0 16 0.5 30", "wait 1",
                            "shown buttonInteract", "text " + stance, "tap buttonInteract", "frames 1",
                            "shown ButtomsCombatTrue", "text " + stance,
                            "wait 1",  // the sword is drawn
@@ -331,7 +332,7 @@ TEST_F(Journeys, NearARabbitTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
                            "tap buttonAttack", "tap buttonAttack", "wait 1.1", bar}),
         dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
-    EXPECT_TRUE(j.AnswerTo("shown buttonInteract")["shown"].get<bool>()) << "the rabbit in reach offers the stance";
+    EXPECT_TRUE(j.AnswerTo("shown buttonInteract")["shown"].get<bool>()) << "the boar in reach offers the stance";
     EXPECT_EQ(j.TextsOf(stance), (std::vector<std::string>{"Battle", "Out"}));
     EXPECT_TRUE(j.AnswerTo("shown ButtomsCombatTrue")["shown"].get<bool>());
 

@@ -4,9 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/combat/CombatTexts.h"
 #include "world/combat/GeneralBehavior.h"
+#include "state/UnitData.h"
+#include "world/creatures/CreatureTexts.h"
 #include "world/creatures/Options.h"
 #include "world/player/LocalPlayerMovement.h"
 
@@ -45,6 +48,39 @@ void GoTo(const Options& options, engine::Vector3 destination) {
         agent->SetDestination(destination);
 }
 
+void Head(const Options& options, engine::Vector3& moveTo, engine::Vector3& moveToPoint, float min, float max,
+          float scale) {
+    moveTo = {engine::Random::Range(min, max) * scale, 0, engine::Random::Range(min, max) * scale};
+    moveToPoint = Position(options) + moveTo;
+    GoTo(options, moveToPoint);
+}
+
+void SetOff(Options& options, bool running, float slowling, engine::Vector3& moveTo, engine::Vector3& moveToPoint,
+            float min, float max) {
+    const UnitData* config = options.config.get();
+    Speed(options, (config ? (running ? config->runSpeed : config->walkSpeed) : 0) * slowling);
+    options.isWalk = !running;
+    options.isRun = running;
+    Bool(options, CreatureTexts::kEat, false);
+    Bool(options, CreatureTexts::kWalk, !running);
+    Bool(options, CreatureTexts::kRun, running);
+    Head(options, moveTo, moveToPoint, min, max);
+}
+
+bool Hurt(const Options& options, float& health, float damage) {
+    if (options.isDead) return false;
+    health -= damage;
+    return health <= 0;
+}
+
+void ReadUnit(const Options& options, float& health, float& energy, float& radiusAgro) {
+    const UnitData* config = options.config.get();
+    if (!config) return;
+    health = config->health;
+    energy = config->energy;
+    radiusAgro = config->radius;
+}
+
 void LayDown(Options& options) {
     if (engine::NavMeshAgent* agent = options.agent.get()) agent->SetEnabled(false);
     options.gameObject()->tag = std::string(CombatTexts::kTagDeathEnemy);
@@ -55,6 +91,12 @@ void RecordKill(Options& options) {
     // The kill record keeps nothing of the combatant it runs on.
     GeneralBehavior recorder;
     recorder.Death(&options);
+}
+
+void LeaveRemains(Options& options, float health, float floor) {
+    if (health <= floor) return;
+    options.DropLoot();
+    RecordKill(options);
 }
 
 }  // namespace animal

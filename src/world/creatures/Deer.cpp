@@ -26,11 +26,7 @@ void Deer::Initialize() {
     Options* own = options.get();
     if (!own) return;
     animalTrans = transform();
-    if (const UnitData* config = own->config.get()) {
-        health = config->health;
-        energy = config->energy;
-        radiusAgro = config->radius;
-    }
+    animal::ReadUnit(*own, health, energy, radiusAgro);
     moveToPoint = animal::Position(*own);
     own->isActive = false;
 }
@@ -72,40 +68,19 @@ void Deer::Update() {
 void Deer::Run() {
     Options* own = options.get();
     if (!own) return;
-    animal::Speed(*own, (own->config ? own->config->runSpeed : 0) * slowling);
-    own->isWalk = false;
-    own->isRun = true;
-    animal::Bool(*own, C::kEat, false);
-    animal::Bool(*own, C::kWalk, false);
-    animal::Bool(*own, C::kRun, true);
-    moveTo = {engine::Random::Range(distanceMoveMin, distanceMoveMax), 0,
-              engine::Random::Range(distanceMoveMin, distanceMoveMax)};
-    moveToPoint = animal::Position(*own) + moveTo;
-    animal::GoTo(*own, moveToPoint);
+    animal::SetOff(*own, true, slowling, moveTo, moveToPoint, distanceMoveMin, distanceMoveMax);
 }
 
 void Deer::Walk() {
     Options* own = options.get();
     if (!own) return;
-    own->isRun = false;
-    own->isWalk = true;
-    animal::Bool(*own, C::kRun, false);
-    animal::Bool(*own, C::kEat, false);
-    animal::Bool(*own, C::kWalk, true);
-    animal::Speed(*own, (own->config ? own->config->walkSpeed : 0) * slowling);
-    moveTo = {engine::Random::Range(distanceMoveMin, distanceMoveMax), 0,
-              engine::Random::Range(distanceMoveMin, distanceMoveMax)};
-    moveToPoint = animal::Position(*own) + moveTo;
-    animal::GoTo(*own, moveToPoint);
+    animal::SetOff(*own, false, slowling, moveTo, moveToPoint, distanceMoveMin, distanceMoveMax);
     statMoveTimeCurrent = 0;
 }
 
 void Deer::TakeDamage(float damage, engine::GameObject* who) {
     (void)who;
-    Options* own = options.get();
-    if (!own || own->isDead) return;
-    health -= damage;
-    if (health <= 0) Death();
+    if (Options* own = options.get(); own && animal::Hurt(*own, health, damage)) Death();
 }
 
 void Deer::Death() {
@@ -117,10 +92,7 @@ void Deer::Death() {
     for (auto name : {C::kEat, C::kWalk, C::kRun}) animal::Bool(*own, name, false);
     animal::Bool(*own, C::kDie, true);
     animal::LayDown(*own);
-    if (health > kLootFloor) {
-        own->DropLoot();
-        animal::RecordKill(*own);
-    }
+    animal::LeaveRemains(*own, health, kLootFloor);
     if (CreatureLists* data = CreatureLists::instance.get())
         std::erase_if(data->AllDeers(), [this](const engine::Ref<Deer>& deer) { return deer.get() == this; });
     SetEnabled(false);

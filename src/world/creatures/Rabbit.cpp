@@ -24,11 +24,7 @@ void Rabbit::Initialize() {
     Options* own = options.get();
     if (!own) return;
     animalTrans = transform();
-    if (const UnitData* config = own->config.get()) {
-        health = config->health;
-        energy = config->energy;
-        radiusAgro = config->radius;
-    }
+    animal::ReadUnit(*own, health, energy, radiusAgro);
     moveToPoint = animal::Position(*own);
     own->isActive = false;
     statRunTimeCurrent = statRunTime;
@@ -92,42 +88,21 @@ void Rabbit::Update() {
 void Rabbit::Run() {
     Options* own = options.get();
     if (!own) return;
-    animal::Speed(*own, (own->config ? own->config->runSpeed : 0) * slowling);
-    own->isWalk = false;
-    own->isRun = true;
-    animal::Bool(*own, C::kEat, false);
-    animal::Bool(*own, C::kWalk, false);
-    animal::Bool(*own, C::kRun, true);
     animal::Bool(*own, C::kIdle, false);
-    moveTo = {engine::Random::Range(distanceMoveMin, distanceMoveMax), 0,
-              engine::Random::Range(distanceMoveMin, distanceMoveMax)};
-    moveToPoint = animal::Position(*own) + moveTo;
-    animal::GoTo(*own, moveToPoint);
+    animal::SetOff(*own, true, slowling, moveTo, moveToPoint, distanceMoveMin, distanceMoveMax);
 }
 
 void Rabbit::Walk() {
     Options* own = options.get();
     if (!own) return;
-    own->isRun = false;
-    own->isWalk = true;
-    animal::Bool(*own, C::kRun, false);
-    animal::Bool(*own, C::kEat, false);
-    animal::Bool(*own, C::kWalk, true);
     animal::Bool(*own, C::kIdle, false);
-    animal::Speed(*own, (own->config ? own->config->walkSpeed : 0) * slowling);
-    moveTo = {engine::Random::Range(distanceMoveMin, distanceMoveMax), 0,
-              engine::Random::Range(distanceMoveMin, distanceMoveMax)};
-    moveToPoint = animal::Position(*own) + moveTo;
-    animal::GoTo(*own, moveToPoint);
+    animal::SetOff(*own, false, slowling, moveTo, moveToPoint, distanceMoveMin, distanceMoveMax);
     statMoveTimeCurrent = 0;
 }
 
 void Rabbit::TakeDamage(float damage, engine::GameObject* who) {
     (void)who;
-    Options* own = options.get();
-    if (!own || own->isDead) return;
-    health -= damage;
-    if (health <= 0) Death();
+    if (Options* own = options.get(); own && animal::Hurt(*own, health, damage)) Death();
 }
 
 void Rabbit::Death() {
@@ -141,9 +116,6 @@ void Rabbit::Death() {
     animal::LayDown(*own);
     if (engine::GameObject* marker = own->selectSprite.get()) marker->SetActive(false);
     own->isActive = false;
-    if (health > kLootFloor) {
-        own->DropLoot();
-        animal::RecordKill(*own);
-    }
+    animal::LeaveRemains(*own, health, kLootFloor);
     SetEnabled(false);
 }

@@ -40,11 +40,9 @@ void Wolf::Initialize() {
     Options* own = options.get();
     if (!own) return;
     animalTrans = transform();
+    animal::ReadUnit(*own, health, energy, radiusAgro);
     if (const UnitData* config = own->config.get()) {
-        health = config->health;
-        energy = config->energy;
         decayTime = config->decay;
-        radiusAgro = config->radius;
         animal::Speed(*own, config->walkSpeed);
     }
     own->isWalk = own->isRun = own->isAttack = own->isDead = own->isActive = own->isHunt = false;
@@ -199,10 +197,7 @@ void Wolf::Update() {
     if (attackCooldown > 0) {
         if (!targetDeath) {
             if (Distance(at, moveToPoint) < radiusBite + kCircleMargin) {
-                moveTo = {engine::Random::Range(distanceMoveMin, distanceMoveMax) * kCircleScale, 0,
-                          engine::Random::Range(distanceMoveMin, distanceMoveMax) * kCircleScale};
-                moveToPoint = at + moveTo;
-                animal::GoTo(*own, moveToPoint);
+                animal::Head(*own, moveTo, moveToPoint, distanceMoveMin, distanceMoveMax, kCircleScale);
                 animal::Speed(*own, runSpeed);
                 own->isRun = true;
                 for (auto name : {C::kEat, C::kWalk, C::kAttack, C::kHowl}) animal::Bool(*own, name, false);
@@ -255,10 +250,7 @@ void Wolf::Walk() {
         animal::Speed(*own, (own->config ? own->config->walkSpeed : 0) * slowling);
         for (auto name : {C::kRun, C::kEat, C::kHowl}) animal::Bool(*own, name, false);
         animal::Bool(*own, C::kWalk, true);
-        moveTo = {engine::Random::Range(distanceMoveMin, distanceMoveMax), 0,
-                  engine::Random::Range(distanceMoveMin, distanceMoveMax)};
-        moveToPoint = at + moveTo;
-        animal::GoTo(*own, moveToPoint);
+        animal::Head(*own, moveTo, moveToPoint, distanceMoveMin, distanceMoveMax);
         statMoveTimeCurrent = 0;
     }
 }
@@ -297,10 +289,7 @@ void Wolf::Howl() {
 
 void Wolf::TakeDamage(float damage, engine::GameObject* who) {
     (void)who;
-    Options* own = options.get();
-    if (!own || own->isDead) return;
-    health -= damage;
-    if (health <= 0) Death();
+    if (Options* own = options.get(); own && animal::Hurt(*own, health, damage)) Death();
 }
 
 void Wolf::Death() {
