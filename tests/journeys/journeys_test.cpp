@@ -305,11 +305,11 @@ TEST_F(Journeys, WalkingEastIntoTheNextTileLoadsItsLayersAndUnloadsTheTileLeftBe
     EXPECT_TRUE(Lists(dumps[1], "/World/Map/map_11/terrain"));
 }
 
-// The energy bar's fill after each "dump localPlayerEnergyBar" (a whole bar reports none: 1).
-std::vector<double> EnergyFills(const Journey& j) {
+// A bar's fill after each "dump <bar>" (a whole bar reports none: 1).
+std::vector<double> BarFills(const Journey& j, const std::string& bar) {
     std::vector<double> fills;
     for (size_t i = 0; i < j.commands.size() && i < j.listed.size(); ++i) {
-        if (j.commands[i] != "dump localPlayerEnergyBar") continue;
+        if (j.commands[i] != "dump " + bar) continue;
         for (const auto& line : j.listed[i]) fills.push_back(line.value("fill", 1.0));
     }
     return fills;
@@ -338,7 +338,7 @@ TEST_F(Journeys, NearABoarTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
 
     // Energy 100 of 100, then 15 less per blow and 3 back per game second: 1.1 s holds one or two
     // seconds' gain, by where the one-second tick falls.
-    const std::vector<double> fills = EnergyFills(j);
+    const std::vector<double> fills = BarFills(j, "localPlayerEnergyBar");
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_DOUBLE_EQ(fills[0], 1.0);
     EXPECT_GE(fills[1], 0.85 + 0.03 - 1e-4) << "one blow";
@@ -346,6 +346,19 @@ TEST_F(Journeys, NearABoarTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
     const double second = fills[1] - fills[2];
     EXPECT_GE(second, 0.15 - 0.06 - 1e-4) << "two taps in one cool-down strike once, not twice";
     EXPECT_LE(second, 0.15 - 0.03 + 1e-4);
+}
+
+TEST_F(Journeys, StandingStillNearAWolfTheBitesTakeHealth) {
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const Journey j = Journey::Run(
+        Args(kNoServer, false),
+        GuestIntoTheWorld({"goto " + kGhost + " 62 0 -26",  // eight units from the wolf's point
+                           "until " + kGhost + " near 62 0 -26 0.5 30", "wait 10", "dump localPlayerHpBar"}),
+        dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    const std::vector<double> fills = BarFills(j, "localPlayerHpBar");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_LT(fills[0], 1.0) << "the wolf within its aggro radius bites";
 }
 
 TEST_F(Journeys, ARefusedRegistrationShowsTheServersMessage) {
