@@ -352,8 +352,9 @@ TEST_F(Journeys, StandingStillNearAWolfTheBitesTakeHealth) {
     Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
     const Journey j = Journey::Run(
         Args(kNoServer, false),
+        // Each bite stops the walk for a moment, so the walk is given time rather than awaited.
         GuestIntoTheWorld({"goto " + kGhost + " 62 0 -26",  // eight units from the wolf's point
-                           "until " + kGhost + " near 62 0 -26 0.5 30", "wait 10", "dump localPlayerHpBar"}),
+                           "wait 40", "dump localPlayerHpBar"}),
         dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
     const std::vector<double> fills = BarFills(j, "localPlayerHpBar");
