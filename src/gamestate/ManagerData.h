@@ -193,7 +193,7 @@ public:
     // Drops dead and destroyed creatures from the six lists and gives every live one its update.
     void UpdateAnimals();
     // The nearest deer or rabbit to `position` (the first of equals); none for other families.
-    engine::Ref<IEnemyBehaviour> FindTarget(UnitFamily target, engine::Vector3 position) const;
+    engine::Ref<IEnemyBehaviour> FindTarget(UnitFamily target, engine::Vector3 position) const override;
     // Keeps the world cells around the character's location created under `worldParent`, a pass every
     // `streamingInterval` seconds while in the world. Runs until this component goes.
     engine::Routine LocationStreaming();
@@ -255,6 +255,10 @@ public:
     std::vector<engine::Ref<Rabbit>>& AllRabbits() override { return allRabbits; }
     std::vector<engine::Ref<Deer>>& AllDeers() override { return allDeers; }
     std::vector<engine::Ref<Bandit>>& AllBandits() override { return allBandits; }
+    const engine::Template& LootPrefab() const override { return lootPrefab; }
+    engine::Transform* LootParent() const override { return lootParent.get(); }
+    const engine::Template& LootZonePrefab() const override { return lootInteractiveZonePrefab; }
+    engine::Transform* LootZoneParent() const override { return lootInteractiveZoneParent.get(); }
     const std::vector<AssetName>& Skins() const override { return skins; }
     const std::vector<AssetName>& HairColors() const override { return hairColors; }
     const AssetName& NullTexture() const override { return nullTexture; }

@@ -305,24 +305,25 @@ TEST_F(Journeys, WalkingEastIntoTheNextTileLoadsItsLayersAndUnloadsTheTileLeftBe
     EXPECT_TRUE(Lists(dumps[1], "/World/Map/map_11/terrain"));
 }
 
-// The energy bar's fill after each "dump localPlayerEnergyBar" (a whole bar reports none: 1).
-std::vector<double> EnergyFills(const Journey& j) {
+// A bar's fill after each "dump <bar>" (a whole bar reports none: 1).
+std::vector<double> BarFills(const Journey& j, const std::string& bar) {
     std::vector<double> fills;
     for (size_t i = 0; i < j.commands.size() && i < j.listed.size(); ++i) {
-        if (j.commands[i] != "dump localPlayerEnergyBar") continue;
+        if (j.commands[i] != "dump " + bar) continue;
         for (const auto& line : j.listed[i]) fills.push_back(line.value("fill", 1.0));
     }
     return fills;
 }
 
-TEST_F(Journeys, NearARabbitTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
+TEST_F(Journeys, NearABoarTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
     Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
     const std::string bar = "dump localPlayerEnergyBar";
     const std::string stance = "/UI/canvasGame/moduleController/buttonInteract/label";
     const Journey j = Journey::Run(
         Args(kNoServer, false),
-        GuestIntoTheWorld({"goto " + kGhost + " 30 0 -10",  // six units from the rabbit's point
-                           "until " + kGhost + " near 30 0 -10 0.5 30", "wait 1",
+        // A boar stays where it spawned (a rabbit would flee from the player).
+        GuestIntoTheWorld({"goto " + kGhost + " 50 0 16",  // six units from the boar's point
+                           "until " + kGhost + " near 50 0 16 0.5 30", "wait 1",
                            "shown buttonInteract", "text " + stance, "tap buttonInteract", "frames 1",
                            "shown ButtomsCombatTrue", "text " + stance,
                            "wait 1",  // the sword is drawn
@@ -331,13 +332,13 @@ TEST_F(Journeys, NearARabbitTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
                            "tap buttonAttack", "tap buttonAttack", "wait 1.1", bar}),
         dir.str());
     ASSERT_EQ(j.FirstFailure(), "");
-    EXPECT_TRUE(j.AnswerTo("shown buttonInteract")["shown"].get<bool>()) << "the rabbit in reach offers the stance";
+    EXPECT_TRUE(j.AnswerTo("shown buttonInteract")["shown"].get<bool>()) << "the boar in reach offers the stance";
     EXPECT_EQ(j.TextsOf(stance), (std::vector<std::string>{"Battle", "Out"}));
     EXPECT_TRUE(j.AnswerTo("shown ButtomsCombatTrue")["shown"].get<bool>());
 
     // Energy 100 of 100, then 15 less per blow and 3 back per game second: 1.1 s holds one or two
     // seconds' gain, by where the one-second tick falls.
-    const std::vector<double> fills = EnergyFills(j);
+    const std::vector<double> fills = BarFills(j, "localPlayerEnergyBar");
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_DOUBLE_EQ(fills[0], 1.0);
     EXPECT_GE(fills[1], 0.85 + 0.03 - 1e-4) << "one blow";
@@ -345,6 +346,20 @@ TEST_F(Journeys, NearARabbitTheSwordIsDrawnAndABlowCostsEnergyOncePerCooldown) {
     const double second = fills[1] - fills[2];
     EXPECT_GE(second, 0.15 - 0.06 - 1e-4) << "two taps in one cool-down strike once, not twice";
     EXPECT_LE(second, 0.15 - 0.03 + 1e-4);
+}
+
+TEST_F(Journeys, StandingStillNearAWolfTheBitesTakeHealth) {
+    Seed(Data(), {{"local_data_license", "true"}, {"settings_language", "en"}}, "");
+    const Journey j = Journey::Run(
+        Args(kNoServer, false),
+        // Each bite stops the walk for a moment, so the walk is given time rather than awaited.
+        GuestIntoTheWorld({"goto " + kGhost + " 62 0 -26",  // eight units from the wolf's point
+                           "wait 40", "dump localPlayerHpBar"}),
+        dir.str());
+    ASSERT_EQ(j.FirstFailure(), "");
+    const std::vector<double> fills = BarFills(j, "localPlayerHpBar");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_LT(fills[0], 1.0) << "the wolf within its aggro radius bites";
 }
 
 TEST_F(Journeys, ARefusedRegistrationShowsTheServersMessage) {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/core/Destroy.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
 #include "state/UnitData.h"
@@ -14,6 +16,9 @@
 #include "world/creatures/Deer.h"
 #include "world/creatures/Rabbit.h"
 #include "world/creatures/Wolf.h"
+#include "world/interaction/InteractiveLootZone.h"
+#include "world/interaction/LootData.h"
+#include "world/map/SpawnPoint.h"
 
 namespace {
 
@@ -24,6 +29,12 @@ void Join(const Options& options, std::vector<engine::Ref<Species>>& list) {
         list.emplace_back(species);
     else
         engine::Log::Debug("creature '{}' has no component of its species", options.gameObject()->name);
+}
+
+// The object a loot template makes under `parent`; a plain object when no template is set.
+engine::GameObject* Make(engine::Scene& scene, const engine::Template& made, engine::Transform* parent, const char* name) {
+    if (made) return engine::Instantiate(made, parent);
+    return scene.CreateObject(name, parent);
 }
 
 }  // namespace
@@ -63,4 +74,27 @@ void Options::Decay() {
     if (engine::GameObject* corpse = skin.get())
         corpse->transform()->SetPosition(transform()->position() - engine::Vector3(0, 0.01f, 0));
     if (decay < 0) engine::Destroy(gameObject());
+}
+
+void Options::DropLoot() {
+    if (!loot || loot->empty()) return;
+    CreatureLists* data = CreatureLists::instance.get();
+    engine::Scene* scene = gameObject()->scene();
+    if (!data || !scene) return;
+
+    engine::GameObject* container = Make(*scene, data->LootPrefab(), data->LootParent(), "loot");
+    if (!container) return;
+    engine::GameObject* body = skin ? skin.get() : gameObject();
+    container->transform()->SetPosition(body->transform()->position());
+    auto* lootData = container->GetComponent<LootData>();
+    if (!lootData) lootData = container->AddComponent<LootData>();
+    lootData->DropList = loot;
+    lootData->parent = spawnPoint ? spawnPoint->GetComponent<SpawnPoint>() : nullptr;
+
+    engine::GameObject* button = Make(*scene, data->LootZonePrefab(), data->LootZoneParent(), "lootZone");
+    if (!button) return;
+    auto* zone = button->GetComponent<InteractiveLootZone>();
+    if (!zone) zone = button->AddComponent<InteractiveLootZone>();
+    zone->lootData = lootData;
+    zone->isActive = true;
 }

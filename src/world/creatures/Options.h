@@ -56,4 +56,7 @@ public:
     void Start() override;
     // One game second of the corpse sinking (0.01 lower); the corpse goes once its time is used up.
     void Decay();
+    // Hands the rolled loot to a new container at the creature, with its pickup button; nothing
+    // when no loot was rolled. The container holds this very list.
+    void DropLoot();
 };
