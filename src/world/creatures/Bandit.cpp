@@ -572,6 +572,7 @@ void Bandit::Death() {
     if (engine::NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
     PlayEffect(&ManagerSound::deathAudioList, SoundChannel::kDeaths);
     if (!ShootStance()) SeverLimb(engine::Random::Range(0, kLimbs));
+    if (o) o->DropLoot();
     RecordKill(o);
 }
 

@@ -176,5 +176,6 @@ void Bear::Death() {
     if (engine::NavMeshAgent* agent = navMeshA.get()) agent->SetEnabled(false);
     if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     SetEnabled(false);
+    if (o) o->DropLoot();
     RecordKill(o);
 }

@@ -53,6 +53,8 @@ TEST_F(BearTest, CreationTakesTheRecordAndArmsTheSwipeCounter) {
 TEST_F(BearTest, AHitBeyondItsHealthKillsOnTheNextTickNotAtOnce) {
     tickworld::PlacePlayer({0, 0, 0});
     Bear& bear = AddBear({0, 0, 10});
+    data().lootParent = scene->CreateObject("lootParent")->transform();
+    bear.GetOptions()->loot->push_back(std::make_shared<::Item>());
     bear.TakeDamage(150, nullptr);
     EXPECT_TRUE(bear.isDamaged);
     EXPECT_FALSE(bear.GetOptions()->isDead);
@@ -72,6 +74,8 @@ TEST_F(BearTest, AHitBeyondItsHealthKillsOnTheNextTickNotAtOnce) {
     for (const auto& kept : data().currentProgress)
         if (kept->achivementType == AchivementType::Kill && kept->id == 15000) anyKills = kept->count;
     EXPECT_EQ(anyKills, 1);
+    ASSERT_EQ(data().lootParent->childCount(), 1) << "its rolled loot lies where it died";
+    EXPECT_FLOAT_EQ(data().lootParent->GetChild(0)->position().z, 10);
 }
 
 TEST_F(BearTest, TheSwipeCounterAtHalfSecondFramesSwipesEverySeventhTickInReach) {
