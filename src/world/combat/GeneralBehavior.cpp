@@ -6,6 +6,7 @@
 #include "state/Character.h"
 #include "state/Progress.h"
 #include "state/UnitData.h"
+#include "world/combat/CombatRecords.h"
 #include "world/combat/CombatTexts.h"
 #include "world/combat/ProgressBook.h"
 #include "world/creatures/Options.h"
@@ -26,7 +27,7 @@ bool KillCountReported(int count) {
 
 }  // namespace
 
-void GeneralBehavior::Death(Options* options) {
+void RecordDeath(Options* options) {
     ProgressBook* book = ProgressBook::instance.get();
     if (!options) {
         if (book) book->AddProgress(AchivementType::Death, kPlayerDeaths, 1);
@@ -49,8 +50,7 @@ void GeneralBehavior::Death(Options* options) {
     }
 }
 
-void GeneralBehavior::TakeDamage(float incDamage, engine::GameObject* target) {
-    (void)target;
+void RecordBlow(float incDamage) {
     ProgressBook* book = ProgressBook::instance.get();
     if (!book) return;
     const int dealt = static_cast<int>(incDamage);
@@ -59,3 +59,7 @@ void GeneralBehavior::TakeDamage(float incDamage, engine::GameObject* target) {
     book->AddProgress(AchivementType::Attack, kAllTime, 1);
     book->AddProgress(AchivementType::Attack, kSession, 1);
 }
+
+void GeneralBehavior::Death(Options* options) { RecordDeath(options); }
+
+void GeneralBehavior::TakeDamage(float incDamage, engine::GameObject*) { RecordBlow(incDamage); }

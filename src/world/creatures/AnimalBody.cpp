@@ -7,7 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/combat/CombatTexts.h"
-#include "world/combat/GeneralBehavior.h"
+#include "world/combat/CombatRecords.h"
 #include "state/UnitData.h"
 #include "world/creatures/CreatureTexts.h"
 #include "world/creatures/Options.h"
@@ -87,16 +87,10 @@ void LayDown(Options& options) {
     if (auto* box = options.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
 }
 
-void RecordKill(Options& options) {
-    // The kill record keeps nothing of the combatant it runs on.
-    GeneralBehavior recorder;
-    recorder.Death(&options);
-}
-
 void LeaveRemains(Options& options, float health, float floor) {
     if (health <= floor) return;
     options.DropLoot();
-    RecordKill(options);
+    RecordDeath(&options);
 }
 
 }  // namespace animal

@@ -37,8 +37,6 @@ bool Hurt(const Options& options, float& health, float damage);
 void ReadUnit(const Options& options, float& health, float& energy, float& radiusAgro);
 // The common end of a dead animal's body: the agent off, the "DeathEnemy" tag, its box collider off.
 void LayDown(Options& options);
-// The kill record and analytics of the combatant base for this creature.
-void RecordKill(Options& options);
 // A prey animal's loot and kill count only while its body is not torn below `floor`.
 void LeaveRemains(Options& options, float health, float floor);
 

@@ -24,7 +24,7 @@
 #include "world/combat/BattleManager.h"
 #include "world/combat/ClipPick.h"
 #include "world/combat/CombatTexts.h"
-#include "world/creatures/CombatRecord.h"
+#include "world/combat/CombatRecords.h"
 #include "world/creatures/CreatureAnimTexts.h"
 #include "world/creatures/Options.h"
 #include "world/player/LocalPlayerCamera.h"
@@ -472,14 +472,14 @@ void Bandit::CheckRole() {
         battle->support = self;
 }
 
-void Bandit::TakeDamage(float dmg, engine::GameObject* player) {
+void Bandit::TakeDamage(float dmg, engine::GameObject*) {
     Options* o = options.get();
     if (!o) return;
     if (LocalPlayerCamera* camera = LocalPlayerCamera::instance.get()) camera->attackDrizz = 0.3f;
     // A corpse only loses limbs: it neither engages nor swings.
     if (o->isDead) {
         SeverFromCorpse();
-        RecordBlow(dmg, player);
+        RecordBlow(dmg);
         return;
     }
     ResetPath();
@@ -496,7 +496,7 @@ void Bandit::TakeDamage(float dmg, engine::GameObject* player) {
             spark->Play();
         }
         if (attacker) attacker->BlockFail();
-        RecordBlow(dmg, player);
+        RecordBlow(dmg);
         return;
     }
     agroCurrentTime = agroTimer;
@@ -532,7 +532,7 @@ void Bandit::TakeDamage(float dmg, engine::GameObject* player) {
             anim.Bool(A::kAimMove, true);
         }
     }
-    RecordBlow(dmg, player);
+    RecordBlow(dmg);
 }
 
 void Bandit::TakeStun() {
@@ -573,7 +573,7 @@ void Bandit::Death() {
     PlayEffect(&ManagerSound::deathAudioList, SoundChannel::kDeaths);
     if (!ShootStance()) SeverLimb(engine::Random::Range(0, kLimbs));
     if (o) o->DropLoot();
-    RecordKill(o);
+    RecordDeath(o);
 }
 
 engine::Routine Bandit::SwapTag(float seconds) {

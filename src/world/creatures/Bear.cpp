@@ -10,7 +10,7 @@
 #include "state/UnitData.h"
 #include "world/combat/BattleManager.h"
 #include "world/combat/CombatTexts.h"
-#include "world/creatures/CombatRecord.h"
+#include "world/combat/CombatRecords.h"
 #include "world/creatures/CreatureAnimTexts.h"
 #include "world/creatures/Options.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -177,5 +177,5 @@ void Bear::Death() {
     if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     SetEnabled(false);
     if (o) o->DropLoot();
-    RecordKill(o);
+    RecordDeath(o);
 }

@@ -1,5 +1,5 @@
 #include "world/creatures/Boar.h"
 
-#include "world/creatures/CombatRecord.h"
+#include "world/combat/CombatRecords.h"
 
-void Boar::TakeDamage(float damage, engine::GameObject* who) { RecordBlow(damage, who); }
+void Boar::TakeDamage(float damage, engine::GameObject*) { RecordBlow(damage); }

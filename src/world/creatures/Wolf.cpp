@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "state/UnitData.h"
+#include "world/combat/CombatRecords.h"
 #include "world/creatures/AnimalBody.h"
 #include "world/creatures/CreatureLists.h"
 #include "world/creatures/CreatureTexts.h"
@@ -307,6 +308,6 @@ void Wolf::Death() {
     animal::LayDown(*own);
     if (engine::GameObject* marker = own->selectSprite.get()) marker->SetActive(false);
     own->DropLoot();
-    animal::RecordKill(*own);
+    RecordDeath(own);
     SetEnabled(false);
 }

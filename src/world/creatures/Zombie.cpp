@@ -1,5 +1,5 @@
 #include "world/creatures/Zombie.h"
 
-#include "world/creatures/CombatRecord.h"
+#include "world/combat/CombatRecords.h"
 
-void Zombie::TakeDamage(float damage, engine::GameObject* who) { RecordBlow(damage, who); }
+void Zombie::TakeDamage(float damage, engine::GameObject*) { RecordBlow(damage); }
