@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/combat/CombatTexts.h"
+#include "world/AnimatorParameters.h"
 #include "world/combat/CombatRecords.h"
 #include "state/UnitData.h"
 #include "world/creatures/CreatureTexts.h"
@@ -36,7 +37,7 @@ float DistanceToPlayer(const Options& options) {
 }
 
 void Bool(const Options& options, std::string_view name, bool value) {
-    if (engine::Animator* animator = options.animator.get()) animator->SetBool(name, value);
+    AnimatorParameters{options.animator.get()}.Bool(name, value);
 }
 
 void Speed(const Options& options, float speed) {

@@ -24,6 +24,7 @@
 #include "world/combat/BattleManager.h"
 #include "world/combat/ClipPick.h"
 #include "world/combat/CombatTexts.h"
+#include "world/AnimatorParameters.h"
 #include "world/combat/CombatRecords.h"
 #include "world/creatures/CreatureAnimTexts.h"
 #include "world/creatures/Options.h"
@@ -44,20 +45,7 @@ constexpr float kBlockCost = 35;
 constexpr int kLimbs = 9;
 constexpr int kLimbRedraws = 20;
 
-// A null-safe view of the animator that sets only what its controller declares.
-struct Anim {
-    engine::Animator* a;
-    void Bool(std::string_view name, bool value) const {
-        if (a && a->HasParameter(name)) a->SetBool(name, value);
-    }
-    bool GetBool(std::string_view name) const { return a && a->HasParameter(name) && a->GetBool(name); }
-    void Float(std::string_view name, float value) const {
-        if (a && a->HasParameter(name)) a->SetFloat(name, value);
-    }
-    void Trigger(std::string_view name) const {
-        if (a && a->HasParameter(name)) a->SetTrigger(name);
-    }
-};
+using Anim = AnimatorParameters;
 
 LocalPlayerMovement* Player() { return LocalPlayerMovement::instance.get(); }
 

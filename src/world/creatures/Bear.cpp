@@ -10,6 +10,7 @@
 #include "state/UnitData.h"
 #include "world/combat/BattleManager.h"
 #include "world/combat/CombatTexts.h"
+#include "world/AnimatorParameters.h"
 #include "world/combat/CombatRecords.h"
 #include "world/creatures/CreatureAnimTexts.h"
 #include "world/creatures/Options.h"
@@ -29,7 +30,7 @@ engine::GameObject* PlayerModel() {
 }  // namespace
 
 void Bear::SetAnim(std::string_view name, bool value) const {
-    if (engine::Animator* a = animator.get(); a && a->HasParameter(name)) a->SetBool(name, value);
+    AnimatorParameters{animator.get()}.Bool(name, value);
 }
 
 void Bear::SetSpeed(float speed) const {

@@ -17,6 +17,7 @@
 #include "state/ItemData.h"
 #include "world/combat/BattleManager.h"
 #include "world/combat/ClipPick.h"
+#include "world/AnimatorParameters.h"
 #include "world/combat/CombatTexts.h"
 #include "world/player/PlayerTexts.h"
 #include "world/combat/WeaponTrigger.h"
@@ -88,17 +89,8 @@ void StopConsumableOverlays() {
     }
 }
 
-// Animator writes that tolerate a controller without an animator.
-struct Anim {
-    engine::Animator* a;
-    void Bool(std::string_view name, bool v) const {
-        if (a) a->SetBool(name, v);
-    }
-    void Float(std::string_view name, float v) const {
-        if (a) a->SetFloat(name, v);
-    }
-    bool GetBool(std::string_view name) const { return a && a->GetBool(name); }
-};
+// Animator writes that tolerate a model without an animator.
+using Anim = AnimatorParameters;
 
 // The start of a melee blow, fast or slow: its conditions, cost, cool-down and animation.
 void StartMelee(LocalPlayerMovement& p, bool slow) {
