@@ -29,6 +29,7 @@
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
+#include "world/player/ItemIntakeScreen.h"
 #include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
@@ -38,7 +39,7 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons, public GatheringBar {
+                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -382,6 +383,9 @@ public:
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
     InteractiveBar* ResourceBar() const override;
+    // Item intake's view of the wallet and its notice (ManagerCanvasIntake.cpp).
+    std::vector<Coin>& Wallet() override;
+    void ShowIntakeNotice(const std::string& text) override;
 
 private:
     // The per-frame steps in the world and on the account screen.
