@@ -1,5 +1,8 @@
 #include "scene/SceneHudBindings.h"
 
+#include <string>
+
+#include "engine/ui/InputField.h"
 #include "scene/BindButton.h"
 #include "ui/ManagerCanvas.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -40,4 +43,26 @@ void BindHudScreens(ManagerCanvas& canvas) {
     Bind(canvas, canvas.moduleBarman, "buttonClose", [](ManagerCanvas& c) { c.ShowBarmanModule(false); });
     Bind(canvas, canvas.moduleVendor, "buttonClose", [](ManagerCanvas& c) { c.ShowVendorModule(false); });
     Bind(canvas, canvas.moduleCraft, "buttonClose", [](ManagerCanvas& c) { c.ShowCraftModule(false); });
+
+    // The map, the market with its tabs, the mail button and chat.
+    Bind(canvas, canvas.ButtomsCombatFalse, "buttonMap", [](ManagerCanvas& c) { c.ShowModuleMap(); });
+    Bind(canvas, canvas.moduleMap, "buttonClose", [](ManagerCanvas& c) { c.CloseModuleMap(); });
+    Bind(canvas, canvas.ButtomsCombatFalse, "buttonMarket", [](ManagerCanvas& c) { c.ShowModuleMarket(); });
+    Bind(canvas, canvas.moduleMarket, "buttonClose", [](ManagerCanvas& c) { c.CloseModuleMarket(); });
+    Bind(canvas, canvas.moduleMarket, "buttonReward", [](ManagerCanvas& c) { c.MarketSelectReward(); });
+    Bind(canvas, canvas.moduleMarket, "buttonRuby", [](ManagerCanvas& c) { c.MarketSelectRuby(); });
+    Bind(canvas, canvas.moduleMarket, "buttonPromotion", [](ManagerCanvas& c) { c.MarketSelectPromotion(); });
+    Bind(canvas, canvas.moduleMarket, "buttonResource", [](ManagerCanvas& c) { c.MarketSelectResource(); });
+    Bind(canvas, canvas.moduleMarket, "buttonPremium", [](ManagerCanvas& c) { c.MarketSelectPremium(); });
+    Bind(canvas, canvas.moduleMarket, "buttonGold", [](ManagerCanvas& c) { c.MarketSelectGold(); });
+    Bind(canvas, canvas.canvasGame, "button_mail", [](ManagerCanvas& c) { c.ShowModuleMail(); });
+    Bind(canvas, canvas.moduleController, "localPlayerChat", [](ManagerCanvas& c) { c.OpenChatInput(); });
+    Bind(canvas, canvas.inputChat, "buttonSend", [](ManagerCanvas& c) { c.SendChatMessage(c.inputChat.get()); });
+    if (engine::GameObject* chat = canvas.inputChat.get())
+        if (auto* field = chat->GetComponent<engine::InputField>()) {
+            const engine::Ref<ManagerCanvas> controller(&canvas);
+            field->onSubmit.AddListener([controller](const std::string&) {
+                if (ManagerCanvas* c = controller.get()) c->SendChatMessage(c->inputChat.get());
+            });
+        }
 }
