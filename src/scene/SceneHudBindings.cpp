@@ -1,6 +1,8 @@
 #include "scene/SceneHudBindings.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/InputField.h"
 #include "scene/BindButton.h"
@@ -16,6 +18,20 @@ void BindAction(ManagerCanvas& canvas, std::string_view path, Action action) {
         if (LocalPlayerMovement* player = LocalPlayerMovement::instance.get()) action(*player);
     });
 }
+
+// The market's tab buttons and the operations they run.
+struct MarketTab {
+    std::string_view button;
+    void (ManagerCanvas::*select)();
+};
+constexpr std::array<MarketTab, 6> kMarketTabs{{
+    {"buttonReward", &ManagerCanvas::MarketSelectReward},
+    {"buttonRuby", &ManagerCanvas::MarketSelectRuby},
+    {"buttonPromotion", &ManagerCanvas::MarketSelectPromotion},
+    {"buttonResource", &ManagerCanvas::MarketSelectResource},
+    {"buttonPremium", &ManagerCanvas::MarketSelectPremium},
+    {"buttonGold", &ManagerCanvas::MarketSelectGold},
+}};
 
 }  // namespace
 
@@ -49,12 +65,8 @@ void BindHudScreens(ManagerCanvas& canvas) {
     Bind(canvas, canvas.moduleMap, "buttonClose", [](ManagerCanvas& c) { c.CloseModuleMap(); });
     Bind(canvas, canvas.ButtomsCombatFalse, "buttonMarket", [](ManagerCanvas& c) { c.ShowModuleMarket(); });
     Bind(canvas, canvas.moduleMarket, "buttonClose", [](ManagerCanvas& c) { c.CloseModuleMarket(); });
-    Bind(canvas, canvas.moduleMarket, "buttonReward", [](ManagerCanvas& c) { c.MarketSelectReward(); });
-    Bind(canvas, canvas.moduleMarket, "buttonRuby", [](ManagerCanvas& c) { c.MarketSelectRuby(); });
-    Bind(canvas, canvas.moduleMarket, "buttonPromotion", [](ManagerCanvas& c) { c.MarketSelectPromotion(); });
-    Bind(canvas, canvas.moduleMarket, "buttonResource", [](ManagerCanvas& c) { c.MarketSelectResource(); });
-    Bind(canvas, canvas.moduleMarket, "buttonPremium", [](ManagerCanvas& c) { c.MarketSelectPremium(); });
-    Bind(canvas, canvas.moduleMarket, "buttonGold", [](ManagerCanvas& c) { c.MarketSelectGold(); });
+    for (const MarketTab& tab : kMarketTabs)
+        Bind(canvas, canvas.moduleMarket, tab.button, [select = tab.select](ManagerCanvas& c) { (c.*select)(); });
     Bind(canvas, canvas.canvasGame, "button_mail", [](ManagerCanvas& c) { c.ShowModuleMail(); });
     Bind(canvas, canvas.moduleController, "localPlayerChat", [](ManagerCanvas& c) { c.OpenChatInput(); });
     Bind(canvas, canvas.inputChat, "buttonSend", [](ManagerCanvas& c) { c.SendChatMessage(c.inputChat.get()); });

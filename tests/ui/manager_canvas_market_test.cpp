@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameSceneFixture.h"
@@ -62,8 +63,14 @@ TEST_F(Market, EachTabShowsItsOwnPanelAlone) {
 TEST_F(Market, TheTabButtonsAndTheCloseButtonWork) {
     Tap("UI/canvasGame/moduleController/ButtomsCombatFalse/buttonMarket");
     EXPECT_TRUE(canvas().moduleMarket->activeSelf());
-    Tap("UI/canvasGame/moduleMarket/buttonPremium");
-    EXPECT_EQ(PanelsShown(), std::vector<std::string>{"panelBuyPremium"});
+    const std::vector<std::pair<std::string, std::string>> buttons{
+        {"buttonRuby", "panelBuyRuby"},         {"buttonPromotion", "panelBuyPromotion"},
+        {"buttonResource", "panelBuyResource"}, {"buttonPremium", "panelBuyPremium"},
+        {"buttonGold", "panelBuyGold"},         {"buttonReward", "panelReward"}};
+    for (const auto& [button, panel] : buttons) {
+        Tap("UI/canvasGame/moduleMarket/" + button);
+        EXPECT_EQ(PanelsShown(), std::vector<std::string>{panel}) << button;
+    }
     Tap("UI/canvasGame/moduleMarket/buttonClose");
     EXPECT_FALSE(canvas().moduleMarket->activeSelf());
     EXPECT_TRUE(canvas().moduleStatus->activeSelf());
