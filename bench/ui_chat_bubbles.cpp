@@ -29,8 +29,10 @@ void ChatBubblesAfterFrame(benchmark::State& state) {
     std::vector<std::shared_ptr<CustomComponents::Character>> speakers;
     std::vector<ChatBox*> bubbles;
     for (int i = 0; i < kBubbles; ++i) {
-        auto speaker = std::make_shared<CustomComponents::Character>("Speaker" + std::to_string(i));
-        engine::GameObject* model = bench.scene->CreateObject("speaker" + std::to_string(i));
+        std::string name = "Speaker";
+        name += std::to_string(i);
+        auto speaker = std::make_shared<CustomComponents::Character>(name);
+        engine::GameObject* model = bench.scene->CreateObject(name);
         model->transform()->SetPosition({static_cast<float>(i % 10) * 2.0f, 0, 6.0f + static_cast<float>(i / 10)});
         canvas.AddChatBubble(*speaker, model);
         ChatBox* bubble = speaker->chatBox.get();
@@ -55,3 +57,4 @@ void ChatBubblesAfterFrame(benchmark::State& state) {
 BENCHMARK(ChatBubblesAfterFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "economy/mail/MailTexts.h"
+#include "economy/mail/CountLabel.h"
 #include "engine/services/Clock.h"
 #include "state/AssetLookup.h"
 #include "state/DailyRewardData.h"
 #include "state/ItemData.h"
-#include "state/NumberText.h"
 #include "ui/MenuState.h"
 #include "ui/PlayersLanguage.h"
 #include "ui/WorldScreensState.h"
@@ -42,7 +41,7 @@ void DailyReward::Initialization(const DailyRewardDataRef& data) {
         if (const std::optional<std::string_view> name = InPlayersLanguage(data->nameEn, data->nameRu))
             text->text = std::string(*name);
     if (engine::Text* text = count.get())
-        text->text = std::string(MailTexts::kCountPrefix) + NumberText::FormatInt(data->count);
+        text->text = CountLabel(data->count);
 
     MenuState* menu = MenuState::instance.get();
     const Character* character = menu ? menu->SelectedCharacter().get() : nullptr;

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "economy/mail/CountLabel.h"
 #include "economy/mail/MailTexts.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
-#include "state/NumberText.h"
 #include "ui/PlayersLanguage.h"
 
 namespace {
@@ -29,7 +29,7 @@ void MailData::Initialization(std::shared_ptr<Item> entry) {
     if (engine::Image* image = icon.get())
         image->sprite = definition ? SpriteNamed(definition->prefabItemIcon2D) : nullptr;
     if (engine::Text* text = count.get())
-        text->text = std::string(MailTexts::kCountPrefix) + NumberText::FormatInt(item->count);
+        text->text = CountLabel(item->count);
 
     const auto type = static_cast<size_t>(item->mailType);
     if (type < MailTexts::kDescriptionEn.size())
