@@ -31,6 +31,7 @@
 #include "state/Enemy.h"
 #include "state/Resource.h"
 #include "ui/MenuState.h"
+#include "ui/WorldScreensState.h"
 #include "world/appearance/LookTextures.h"
 #include "world/combat/ProgressBook.h"
 #include "world/creatures/CreatureLists.h"
@@ -59,7 +60,8 @@ class ManagerData : public engine::Component,
                     public CreatureLists,
                     public LookTextures,
                     public QuestMarkers,
-                    public ProgressBook {
+                    public ProgressBook,
+                    public WorldScreensState {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -203,7 +205,7 @@ public:
     void LoadAllSpawnPoints();
 
     // Small services of the screens.
-    void LoadQuestInfos();
+    void LoadQuestInfos() override;
     void Tutorial1Update() override;
     bool CheckValidationStringData(std::string_view _data) const override;
     void CloseModuleMail();
@@ -270,6 +272,11 @@ public:
     CustomComponents::Character* LookOfCreated() override { return createdCharacter.get(); }
     engine::Color QuestColorOrange() const override { return questColorOrange; }
     engine::Color QuestColorSilver() const override { return questColorSilver; }
+    engine::Transform* QuestInfosParent() const override { return questInfosParent.get(); }
+    std::vector<engine::Ref<QuestInfo>>& QuestInfos() override { return questInfos; }
+    int& LastDayDailyRewardDone() override { return lastDayDailyRewardDone; }
+    const std::vector<DailyRewardDataRef>& DailyRewards30Days() const override { return dailyRewards30Days; }
+    std::vector<engine::Ref<engine::GameObject>>& AllPrefabsDayReward() override { return allPrefabsDayReward; }
 
 private:
     void MenuClock();

@@ -387,7 +387,35 @@ public:
     std::vector<Coin>& Wallet() override;
     void ShowIntakeNotice(const std::string& text) override;
 
+    // The map, the market, the mail window, the daily-reward strip and chat (ManagerCanvasMap.cpp,
+    // ManagerCanvasMarket.cpp, ManagerCanvasMail.cpp, ManagerCanvasDailyRewards.cpp, ManagerCanvasChat.cpp).
+    // The map with a row per active quest; closing it hides it and the quest window, and the rows it
+    // had go 0.5 s of game time later.
+    void ShowModuleMap();
+    void CloseModuleMap();
+    // The market over a hidden HUD, always on its reward tab; closing it brings the HUD back.
+    void ShowModuleMarket();
+    void CloseModuleMarket();
+    // The six tabs: each shows its own panel and hides the other five.
+    void MarketSelectPromotion();
+    void MarketSelectGold();
+    void MarketSelectPremium();
+    void MarketSelectResource();
+    void MarketSelectRuby();
+    void MarketSelectReward();
+    // The mail window with a row per entry still holding its item, numbered from 1000, 180 high each.
+    void ShowModuleMail();
+    // At world entry: the highest day claimed, then a tile per day of the strip, and its title.
+    void LoadDailyRewards();
+    // Sends the line typed into `input`'s field as the played character's, unless it is empty; the
+    // input closes either way.
+    void SendChatMessage(engine::GameObject* input);
+    // Opens the chat input with its field focused, where the HUD shows the chat button.
+    void OpenChatInput();
+
 private:
+    // The chat key: it opens the chat input, or sends the line while the input is open.
+    void FollowChatKey();
     // The per-frame steps in the world and on the account screen.
     void UpdateHud();
     void UpdateAccountScreen();
