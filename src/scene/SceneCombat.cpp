@@ -80,7 +80,8 @@ void BuildPlayerCombat(engine::Scene& scene, engine::GameObject& world, LocalPla
                           Child(scene, "orientationHit", skin, {0, 0, -0.6f}),
                           Child(scene, "orientationSlow", skin, {0, 0, 1})};
 
-    // The body the humanoid enemies' swords touch.
+    // The player is the online player that humanoid enemies engage, and its body what their swords touch.
+    player.gameObject()->tag = std::string(CombatTexts::kTagPlayerOnline);
     engine::GameObject* body = Child(scene, "body", skin);
     body->tag = std::string(CombatTexts::kTagPlayerOnline);
     auto* hull = body->AddComponent<engine::CapsuleCollider>();

@@ -158,7 +158,7 @@ void AddSelectMarker(engine::Scene& scene, engine::GameObject& body, Options& op
 }
 
 void AddFighterParts(engine::Scene& scene, engine::GameObject& body, Options& options, Bandit& fighter,
-                     engine::Vector3 size, engine::Color color) {
+                     engine::Vector3 size, engine::Color color, const EquipmentSetConfig& outfit) {
     fighter.agroTimer = kAgroTimer;
     fighter.timeEvade = kTimeEvade;
     fighter.statFollowTime = kFirstFollowTime;
@@ -170,8 +170,13 @@ void AddFighterParts(engine::Scene& scene, engine::GameObject& body, Options& op
     trail->SetEnabled(false);
     trail->emitting = false;
     fighter.swordTrail = trail;
-    engine::GameObject* edge = Part(scene, *sword, T::kAttackCollider, {}, false);
-    edge->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    // The reach of a swing: from the fighter's front to a little beyond the 2.8 it swings within,
+    // less the lunge of its hit window.
+    engine::GameObject* edge = Part(scene, body, T::kAttackCollider, {0, size.y / 2, 0}, false);
+    auto* reach = edge->AddComponent<engine::BoxCollider>();
+    reach->isTrigger = true;
+    reach->center = {0, 0, 1.3f};
+    reach->size = {1.0f, size.y * 0.7f, 2.0f};
     edge->AddComponent<AIWeaponTrigger>()->options = &options;
     options.attackCollider = edge;
     fighter.attackCollider = edge;
@@ -194,6 +199,9 @@ void AddFighterParts(engine::Scene& scene, engine::GameObject& body, Options& op
     engine::Renderer* figure = options.model.get();
     auto* look = (figure ? *figure->gameObject() : body).AddComponent<FleshDrop>();
     look->characterRenderer = figure;
+    // The pieces it is dressed in when it registers put their textures on the figure.
+    for (const ItemDataRef* piece : {&outfit.Helm, &outfit.Armor, &outfit.Pants, &outfit.Gloves, &outfit.Boots, &outfit.Weapon})
+        if (*piece) look->equipment.push_back(Equipment{{*piece}, {}, {}});
     AddLimbs(scene, body, *look, size, color);
     fighter.DropComponent = look;
 }

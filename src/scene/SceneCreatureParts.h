@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "state/ConfigEntries.h"
 
 namespace engine {
 class GameObject;
@@ -21,9 +22,9 @@ void AddAnimator(engine::GameObject& body, Options& options, std::string_view na
 // The target marker under the creature, hidden until the player targets it.
 void AddSelectMarker(engine::Scene& scene, engine::GameObject& body, Options& options, engine::Vector3 size);
 
-// A sword fighter's sword with its trigger and trail, its hips, severable limbs, markers, effects and
-// the numbers its template sets.
+// A sword fighter's sword with its trigger and trail, its hips, severable limbs, markers, effects, a
+// look variant for each piece of its `outfit`, and the numbers its template sets.
 void AddFighterParts(engine::Scene& scene, engine::GameObject& body, Options& options, Bandit& fighter,
-                     engine::Vector3 size, engine::Color color);
+                     engine::Vector3 size, engine::Color color, const EquipmentSetConfig& outfit);
 
 }  // namespace creature_parts

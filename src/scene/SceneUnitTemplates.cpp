@@ -115,7 +115,7 @@ engine::GameObject* BuildCreature(engine::Scene& scene, const UnitData& unit, co
     look.species(*body);
     if (look.armed)
         if (auto* fighter = body->GetComponent<Bandit>())
-            creature_parts::AddFighterParts(scene, *body, *options, *fighter, look.size, look.color);
+            creature_parts::AddFighterParts(scene, *body, *options, *fighter, look.size, look.color, unit.UnitSet);
     creature_parts::AddAnimator(*body, *options, unit.nameUnit, unit.prefab);
     creature_parts::AddSelectMarker(scene, *body, *options, look.size);
     return body;

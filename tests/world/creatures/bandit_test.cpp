@@ -5,7 +5,6 @@
 #include "CombatFixture.h"
 #include "TickWorld.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "shell/ManagerSound.h"
 #include "state/Progress.h"
@@ -15,18 +14,6 @@
 namespace {
 
 using Role = CustomComponents::AIRole;
-
-engine::AnimatorController FighterController() {
-    engine::AnimatorController controller;
-    controller.name = "fighter";
-    using T = engine::AnimatorParameterType;
-    for (const char* name : {"attack", "aim_move", "base_move", "takedamage", "death", "block", "stun", "attack_fail"})
-        controller.parameters.push_back({name, T::Bool, 0});
-    for (const char* name : {"base_speed", "other_state_num", "Horizontal", "Vertical"})
-        controller.parameters.push_back({name, T::Float, 0});
-    controller.parameters.push_back({"inaim", T::Trigger, 0});
-    return controller;
-}
 
 class BanditTest : public CombatTest {
 protected:
