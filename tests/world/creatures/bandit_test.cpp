@@ -260,6 +260,25 @@ TEST_F(BanditTest, ASupportCoolsDownThreeTimesSlower) {
     }
 }
 
+TEST_F(BanditTest, BeyondThriceItsAggroRadiusItTakesNoFrameStep) {
+    struct Case {
+        float away;
+        bool active;
+        float left;  // of a cool-down of 1 after 0.6 s
+    };
+    for (const Case& c : {Case{30, true, 0.4f}, Case{30.5f, false, 1.0f}}) {
+        SCOPED_TRACE(c.away);
+        tickworld::PlacePlayer({0, 0, 0});
+        Bandit& fighter = AddFighter({0, 0, c.away});
+        fighter.UpdateData();
+        EXPECT_EQ(Of(fighter).isActive, c.active);
+        fighter.role = Role::Fighter;
+        fighter.attackCooldown = 1;
+        Step(0.6f);
+        EXPECT_NEAR(fighter.attackCooldown, c.left, 1e-5f);
+    }
+}
+
 TEST_F(BanditTest, TheCorpseLosesLimbsUntilAllNineAreGoneAndSwingsNoMore) {
     tickworld::PlacePlayer({0, 0, 30});
     Bandit& fighter = AddFighter({0, 0, 0});
