@@ -26,6 +26,7 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/interaction/NpcScreens.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
@@ -39,7 +40,8 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen {
+                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
+                      public NpcScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -297,7 +299,7 @@ public:
     void ServerErrorInLanguage(std::string_view en, std::string_view ru);
     // Floating notices of a refused item and of too few rubies, in ru and en; other languages show the
     // notice template's own text.
-    void ShowMessageTakeLootFail();
+    void ShowMessageTakeLootFail() override;
     void ShowMessageBuyRubiesFail();
     // A floating notice: a copy of `prefabItemBuyText` under `parentItemBuyText`, which rises, fades and
     // destroys itself. The caller sets its text; nullptr when the template or the layer is missing.
@@ -321,10 +323,10 @@ public:
     // The combat-stance button: toggles the combat set and the player's stance.
     void ActivePreCombat();
     // The NPC windows; the barman's, vendor's and craft master's play their sound when they open.
-    void ShowQuestModule(bool _status);
-    void ShowBarmanModule(bool _status);
-    void ShowVendorModule(bool _status);
-    void ShowCraftModule(bool _status);
+    void ShowQuestModule(bool _status) override;
+    void ShowBarmanModule(bool _status) override;
+    void ShowVendorModule(bool _status) override;
+    void ShowCraftModule(bool _status) override;
     void ShowAuctionModule(bool _status);
     // Back to the plain HUD: the inventory, item, death, loot, quest, vendor and vault windows close.
     void ShowGameModule();
@@ -386,6 +388,23 @@ public:
     // Item intake's view of the wallet and its notice (ManagerCanvasIntake.cpp).
     std::vector<Coin>& Wallet() override;
     void ShowIntakeNotice(const std::string& text) override;
+
+    // The quest screens (ManagerCanvasQuests.cpp).
+    // Opens (or, with `_status` false, hides) the quest window for `_data`; its buttons follow
+    // `_statusQuest`: accept for a quest to take, hand in for one that is done, none while it runs.
+    void ShowQuestInformation(bool _status, QuestDataRef _data, QuestStatus _statusQuest);
+    // The window's rewards, and its name and description in ru or en; remembers the quest shown.
+    void QuestInformationRefresh(QuestDataRef _data);
+    // Takes the quest shown unless it is already taken or completed; the windows close in any case.
+    void QuestTake();
+    // Hands in the quest opened as done: one met objective is taken from the resource inventory and
+    // the rewards are granted, once, only while the quest is active. Quest 100 ends the first tutorial.
+    void QuestGive();
+    // The quest giver's list rows, drawn by status.
+    void ClearQuestRows() override;
+    void AddQuestRow(const QuestDataRef& quest, QuestStatus status) override;
+    // The vault keeper's screens (ManagerCanvasVaultKeeper.cpp).
+    void ShowVaultScreens() override;
 
 private:
     // The per-frame steps in the world and on the account screen.

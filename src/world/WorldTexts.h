@@ -43,4 +43,5 @@ struct WorldTexts {
     static constexpr std::string_view kTagAuctionNpc = "AuctionNPC";
     static constexpr std::string_view kTagVendorNpc = "VendorNPC";
     static constexpr std::string_view kTagCraftNpc = "CraftNPC";
+    static constexpr std::string_view kTagVaultNpc = "VaultNPC";
 };

@@ -13,4 +13,16 @@ public:
     engine::Ref<engine::GameObject> interactiveTarget;  // its tag decides the interaction; none when idle
 
     void Awake() override { instance = this; }
+
+    // Talking to the non-player character held as the target (LootDetectorNpc.cpp). A target without
+    // the service's component opens its window empty; the craft branch then does nothing.
+    // The quest giver's rows: to hand in, taken, or to take, for each quest it offers now.
+    void InteractionQuestNPC();
+    // The barman's and the vendor's windows with their lists.
+    void InteractionBarmanNPC();
+    void InteractionVendorNPC();
+    // The craft master's recipes, or its finished order into the inventory when it fits.
+    void InteractionCraftNPC();
+    // The vault keeper's screens.
+    void InteractionVaultNPC();
 };

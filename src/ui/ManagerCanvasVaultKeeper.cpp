@@ -1,0 +1,4 @@
+#include "ui/ManagerCanvas.h"
+#include "ui/ModuleVisibility.h"
+
+void ManagerCanvas::ShowVaultScreens() { SetModuleShown(moduleInventoryVault, true); }
