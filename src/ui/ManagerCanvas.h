@@ -30,6 +30,7 @@
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
+#include "world/player/ItemIntakeScreen.h"
 #include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
@@ -39,7 +40,7 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons, public GatheringBar,
+                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
                       public InteractionScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
@@ -384,6 +385,9 @@ public:
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
     InteractiveBar* ResourceBar() const override;
+    // Item intake's view of the wallet and its notice (ManagerCanvasIntake.cpp).
+    std::vector<Coin>& Wallet() override;
+    void ShowIntakeNotice(const std::string& text) override;
 
     // The interaction detector's view of the screens (ManagerCanvasInteraction.cpp).
     void ShowLootWindow(bool shown) override;
