@@ -15,6 +15,7 @@
 #include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
+#include "scene/SceneInteraction.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
 #include "scene/ScenePlayer.h"
@@ -123,6 +124,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
         BuildPlayerParts(scene, *player, *canvas);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
+    BuildInteraction(scene, *canvas, *data);
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);

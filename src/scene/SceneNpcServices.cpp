@@ -10,6 +10,7 @@
 #include "state/ItemData.h"
 #include "state/UnitData.h"
 #include "world/WorldTexts.h"
+#include "world/interaction/InteractionTexts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr NpcKind kNpcKinds[] = {
     {"npc_vendor", W::kTagVendorNpc, Service::Vendor},
     {"npc_barman", W::kTagBarmanNpc, Service::Barman},
     {"npc_craft_master", W::kTagCraftNpc, Service::Craft},
-    {"npc_vault_keeper", W::kTagVaultNpc, Service::None},
+    {"npc_vault_keeper", InteractionTexts::kTagVaultNpc, Service::None},
 };
 
 }  // namespace

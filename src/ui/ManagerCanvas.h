@@ -26,6 +26,7 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/interaction/InteractionScreens.h"
 #include "world/interaction/NpcScreens.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
@@ -41,6 +42,7 @@ class TextLifeTime;
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
                       public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
+                      public InteractionScreens,
                       public NpcScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
@@ -299,7 +301,7 @@ public:
     void ServerErrorInLanguage(std::string_view en, std::string_view ru);
     // Floating notices of a refused item and of too few rubies, in ru and en; other languages show the
     // notice template's own text.
-    void ShowMessageTakeLootFail() override;
+    void ShowMessageTakeLootFail();
     void ShowMessageBuyRubiesFail();
     // A floating notice: a copy of `prefabItemBuyText` under `parentItemBuyText`, which rises, fades and
     // destroys itself. The caller sets its text; nullptr when the template or the layer is missing.
@@ -389,6 +391,19 @@ public:
     std::vector<Coin>& Wallet() override;
     void ShowIntakeNotice(const std::string& text) override;
 
+    // The interaction detector's view of the screens (ManagerCanvasInteraction.cpp).
+    void ShowLootWindow(bool shown) override;
+    engine::SpriteHandle EmptyLootCell() const override;
+    void CloseQuestWindow() override;
+    void CloseBarmanWindow() override;
+    void CloseVendorWindow() override;
+    void CloseCraftWindow() override;
+    void BackToGameScreen() override;
+    void OpenVault() override;
+    void ShowNoRoom() override;
+    void RedrawInventory() override;
+    engine::Camera* GameCamera() const override;
+
     // The quest screens (ManagerCanvasQuests.cpp).
     // Opens (or, with `_status` false, hides) the quest window for `_data`; its buttons follow
     // `_statusQuest`: accept for a quest to take, hand in for one that is done, none while it runs.
@@ -403,8 +418,6 @@ public:
     // The quest giver's list rows, drawn by status.
     void ClearQuestRows() override;
     void AddQuestRow(const QuestDataRef& quest, QuestStatus status) override;
-    // The vault keeper's screens (ManagerCanvasVaultKeeper.cpp).
-    void ShowVaultScreens() override;
 
 private:
     // The per-frame steps in the world and on the account screen.

@@ -43,5 +43,4 @@ struct WorldTexts {
     static constexpr std::string_view kTagAuctionNpc = "AuctionNPC";
     static constexpr std::string_view kTagVendorNpc = "VendorNPC";
     static constexpr std::string_view kTagCraftNpc = "CraftNPC";
-    static constexpr std::string_view kTagVaultNpc = "VaultNPC";
 };

@@ -28,6 +28,10 @@ public:
 
     bool LockNPC() const override { return lockNPC; }
     bool OrderDone() const override { return orderDone; }
+    void FinishOrder() override {
+        orderDone = true;
+        lockNPC = false;
+    }
     std::shared_ptr<Item>& Order() override { return order; }
     void ClearOrderDone() override { orderDone = false; }
     InteractiveBar* Bar() const override { return bar.get(); }

@@ -15,11 +15,12 @@
 #include "state/NumberText.h"
 #include "state/QuestData.h"
 #include "world/interaction/CraftOrderDesk.h"
+#include "world/interaction/InteractionScreens.h"
+#include "world/interaction/InteractionTexts.h"
 #include "world/interaction/InteractiveBar.h"
 #include "world/interaction/LootDetector.h"
 #include "world/interaction/NpcRows.h"
 #include "world/interaction/NpcScreens.h"
-#include "world/interaction/NpcTexts.h"
 #include "world/interaction/QuestOffer.h"
 #include "world/player/LocalPlayerData.h"
 #include "world/player/PlayerSession.h"
@@ -53,7 +54,7 @@ void PlayInterfaceSound(const ManagerSound::Clip ManagerSound::*clip) {
 void OpenGoods(engine::GameObject& target, void (NpcScreens::*show)(bool)) {
     if (NpcScreens* screens = NpcScreens::instance.get()) (screens->*show)(true);
     if (NpcRows* rows = target.GetComponent<NpcRows>()) rows->LoadRows();
-    engine::Analytics::CustomEvent(std::string(NpcTexts::kShowModuleEvent) + target.name);
+    engine::Analytics::CustomEvent(std::string(InteractionTexts::kShowModuleEvent) + target.name);
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void LootDetector::InteractionCraftNPC() {
     if (!player) return;
     // Without room the order stays at the master, so the player can make room and come back.
     if (!player->CanAdd(*order)) {
-        if (screens) screens->ShowMessageTakeLootFail();
+        if (InteractionScreens* windows = InteractionScreens::instance.get()) windows->ShowNoRoom();
         return;
     }
 
@@ -113,7 +114,7 @@ void LootDetector::InteractionCraftNPC() {
     if (CustomComponents::Character* character = session ? session->SelectedCharacter().get() : nullptr) {
         for (const std::shared_ptr<CustomComponents::Worker>& worker : character->workers) {
             if (!worker || worker->worker != target) continue;
-            worker->status = std::string(NpcTexts::kWorkerFree);
+            worker->status = std::string(InteractionTexts::kWorkerFree);
             worker->item.reset();
             worker->timerStart = "";
             worker->timerAdd = "";
@@ -123,7 +124,7 @@ void LootDetector::InteractionCraftNPC() {
 
     player->AddNewLoot(*order, true);
     const std::string name = order->config ? order->config->nameEn : std::string();
-    engine::Analytics::CustomEvent(std::string(NpcTexts::kCraftOrderEvent) + name);
+    engine::Analytics::CustomEvent(std::string(InteractionTexts::kCraftOrderEvent) + name);
 
     master->Order().reset();
     master->ClearOrderDone();
@@ -133,8 +134,4 @@ void LootDetector::InteractionCraftNPC() {
     }
     if (ManagerSound* sound = ManagerSound::instance.get(); sound && !sound->specialAnnounceAudioList.empty())
         sound->PlayEffect(sound->specialAnnounceAudioList.front(), SoundChannel::kInterface);
-}
-
-void LootDetector::InteractionVaultNPC() {
-    if (NpcScreens* screens = NpcScreens::instance.get()) screens->ShowVaultScreens();
 }

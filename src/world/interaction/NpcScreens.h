@@ -16,11 +16,7 @@ public:
     virtual void ShowBarmanModule(bool _status) = 0;
     virtual void ShowVendorModule(bool _status) = 0;
     virtual void ShowCraftModule(bool _status) = 0;
-    // The notice of an item that does not fit.
-    virtual void ShowMessageTakeLootFail() = 0;
     // The quest giver's list: every row removed; one row more for `quest`, drawn for `status`.
     virtual void ClearQuestRows() = 0;
     virtual void AddQuestRow(const QuestDataRef& quest, QuestStatus status) = 0;
-    // The vault keeper's screens with the vault's contents.
-    virtual void ShowVaultScreens() = 0;
 };

@@ -1,4 +1,0 @@
-#include "ui/ManagerCanvas.h"
-#include "ui/ModuleVisibility.h"
-
-void ManagerCanvas::ShowVaultScreens() { SetModuleShown(moduleInventoryVault, true); }
