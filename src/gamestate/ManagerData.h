@@ -32,6 +32,7 @@
 #include "state/Resource.h"
 #include "ui/MenuState.h"
 #include "ui/SaleViewState.h"
+#include "ui/QuestJournal.h"
 #include "world/appearance/LookTextures.h"
 #include "world/combat/ProgressBook.h"
 #include "world/creatures/CreatureLists.h"
@@ -61,7 +62,8 @@ class ManagerData : public engine::Component,
                     public LookTextures,
                     public QuestMarkers,
                     public ProgressBook,
-                    public SaleViewState {
+                    public SaleViewState,
+                    public QuestJournal {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -268,6 +270,7 @@ public:
     engine::Transform* LootParent() const override { return lootParent.get(); }
     const engine::Template& LootZonePrefab() const override { return lootInteractiveZonePrefab; }
     engine::Transform* LootZoneParent() const override { return lootInteractiveZoneParent.get(); }
+    const engine::Template& NpcZonePrefab() const override { return lootInteractiveZoneNPCPrefab; }
     const std::vector<AssetName>& Skins() const override { return skins; }
     const std::vector<AssetName>& HairColors() const override { return hairColors; }
     const AssetName& NullTexture() const override { return nullTexture; }
@@ -279,6 +282,10 @@ public:
     CustomComponents::Character* LookOfCreated() override { return createdCharacter.get(); }
     engine::Color QuestColorOrange() const override { return questColorOrange; }
     engine::Color QuestColorSilver() const override { return questColorSilver; }
+    QuestDataRef& SelectedQuest() override { return selectedQuest; }
+    QuestDataRef& InteractionQuest() override { return interactionQuest; }
+    QuestStatus& InteractionQuestStatus() override { return interactionQuestStatus; }
+    const std::vector<QuestDataRef>& AllQuests() const override { return allQuests; }
 
 private:
     void MenuClock();

@@ -32,6 +32,9 @@ void ManagerCanvas::Awake() {
     HealthBars::instance = this;
     DeathScreen::instance = this;
     GatheringBar::instance = this;
+    ItemIntakeScreen::instance = this;
+    InteractionScreens::instance = this;
+    NpcScreens::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

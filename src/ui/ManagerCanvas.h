@@ -26,9 +26,12 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/interaction/InteractionScreens.h"
+#include "world/interaction/NpcScreens.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
+#include "world/player/ItemIntakeScreen.h"
 #include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
@@ -38,7 +41,9 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons, public GatheringBar {
+                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
+                      public InteractionScreens,
+                      public NpcScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -320,10 +325,10 @@ public:
     // The combat-stance button: toggles the combat set and the player's stance.
     void ActivePreCombat();
     // The NPC windows; the barman's, vendor's and craft master's play their sound when they open.
-    void ShowQuestModule(bool _status);
-    void ShowBarmanModule(bool _status);
-    void ShowVendorModule(bool _status);
-    void ShowCraftModule(bool _status);
+    void ShowQuestModule(bool _status) override;
+    void ShowBarmanModule(bool _status) override;
+    void ShowVendorModule(bool _status) override;
+    void ShowCraftModule(bool _status) override;
     void ShowAuctionModule(bool _status);
     // Back to the plain HUD: the inventory, item, death, loot, quest, vendor and vault windows close.
     void ShowGameModule();
@@ -382,6 +387,37 @@ public:
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
     InteractiveBar* ResourceBar() const override;
+    // Item intake's view of the wallet and its notice (ManagerCanvasIntake.cpp).
+    std::vector<Coin>& Wallet() override;
+    void ShowIntakeNotice(const std::string& text) override;
+
+    // The interaction detector's view of the screens (ManagerCanvasInteraction.cpp).
+    void ShowLootWindow(bool shown) override;
+    engine::SpriteHandle EmptyLootCell() const override;
+    void CloseQuestWindow() override;
+    void CloseBarmanWindow() override;
+    void CloseVendorWindow() override;
+    void CloseCraftWindow() override;
+    void BackToGameScreen() override;
+    void OpenVault() override;
+    void ShowNoRoom() override;
+    void RedrawInventory() override;
+    engine::Camera* GameCamera() const override;
+
+    // The quest screens (ManagerCanvasQuests.cpp).
+    // Opens (or, with `_status` false, hides) the quest window for `_data`; its buttons follow
+    // `_statusQuest`: accept for a quest to take, hand in for one that is done, none while it runs.
+    void ShowQuestInformation(bool _status, QuestDataRef _data, QuestStatus _statusQuest);
+    // The window's rewards, and its name and description in ru or en; remembers the quest shown.
+    void QuestInformationRefresh(QuestDataRef _data);
+    // Takes the quest shown unless it is already taken or completed; the windows close in any case.
+    void QuestTake();
+    // Hands in the quest opened as done: one met objective is taken from the resource inventory and
+    // the rewards are granted, once, only while the quest is active. Quest 100 ends the first tutorial.
+    void QuestGive();
+    // The quest giver's list rows, drawn by status.
+    void ClearQuestRows() override;
+    void AddQuestRow(const QuestDataRef& quest, QuestStatus status) override;
 
     // The vendor's sale view and the wallet (ManagerCanvasSelling.cpp, ManagerCanvasWallet.cpp).
     // Carries the wallet (100 bronze make a silver, 100 silver a gold) and writes its counts.
