@@ -32,6 +32,8 @@
 #include "state/Resource.h"
 #include "ui/MenuState.h"
 #include "ui/WorldScreensState.h"
+#include "ui/SaleViewState.h"
+#include "ui/QuestJournal.h"
 #include "world/appearance/LookTextures.h"
 #include "world/combat/ProgressBook.h"
 #include "world/creatures/CreatureLists.h"
@@ -61,7 +63,9 @@ class ManagerData : public engine::Component,
                     public LookTextures,
                     public QuestMarkers,
                     public ProgressBook,
-                    public WorldScreensState {
+                    public WorldScreensState,
+                    public SaleViewState,
+                    public QuestJournal {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -219,6 +223,13 @@ public:
     void EnterTheGame();
 
     // The fields as the interfaces above hand them out.
+    CoinPrice RepairPriceAllEquip() const override {
+        return {repairPriceAllEquipGoldCoin, repairPriceAllEquipSilverCoin, repairPriceAllEquipBronzeCoin};
+    }
+    CoinPrice RepairPriceAllInventory() const override {
+        return {repairPriceAllInventoryGoldCoin, repairPriceAllInventorySilverCoin, repairPriceAllInventoryBronzeCoin};
+    }
+    bool& FlagRepairSingle() override { return flagRepairSingle; }
     std::shared_ptr<CustomComponents::Account>& Account() override { return account; }
     std::shared_ptr<CustomComponents::Character>& SelectedCharacter() override { return selectedCharacter; }
     const std::shared_ptr<CustomComponents::Character>& CreatedCharacter() const override { return createdCharacter; }
@@ -261,6 +272,7 @@ public:
     engine::Transform* LootParent() const override { return lootParent.get(); }
     const engine::Template& LootZonePrefab() const override { return lootInteractiveZonePrefab; }
     engine::Transform* LootZoneParent() const override { return lootInteractiveZoneParent.get(); }
+    const engine::Template& NpcZonePrefab() const override { return lootInteractiveZoneNPCPrefab; }
     const std::vector<AssetName>& Skins() const override { return skins; }
     const std::vector<AssetName>& HairColors() const override { return hairColors; }
     const AssetName& NullTexture() const override { return nullTexture; }
@@ -277,6 +289,10 @@ public:
     int& LastDayDailyRewardDone() override { return lastDayDailyRewardDone; }
     const std::vector<DailyRewardDataRef>& DailyRewards30Days() const override { return dailyRewards30Days; }
     std::vector<engine::Ref<engine::GameObject>>& AllPrefabsDayReward() override { return allPrefabsDayReward; }
+    QuestDataRef& SelectedQuest() override { return selectedQuest; }
+    QuestDataRef& InteractionQuest() override { return interactionQuest; }
+    QuestStatus& InteractionQuestStatus() override { return interactionQuestStatus; }
+    const std::vector<QuestDataRef>& AllQuests() const override { return allQuests; }
 
 private:
     void MenuClock();

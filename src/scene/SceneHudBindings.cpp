@@ -77,4 +77,6 @@ void BindHudScreens(ManagerCanvas& canvas) {
                 if (ManagerCanvas* c = controller.get()) c->SendChatMessage(c->inputChat.get());
             });
         }
+    Bind(canvas, canvas.questInformation, "buttomQuestAccept", [](ManagerCanvas& c) { c.QuestTake(); });
+    Bind(canvas, canvas.questInformation, "buttomQuestDone", [](ManagerCanvas& c) { c.QuestGive(); });
 }

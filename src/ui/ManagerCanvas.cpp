@@ -36,6 +36,8 @@ void ManagerCanvas::Awake() {
     DeathScreen::instance = this;
     GatheringBar::instance = this;
     ItemIntakeScreen::instance = this;
+    InteractionScreens::instance = this;
+    NpcScreens::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {
