@@ -1,5 +1,19 @@
 #include "JourneyRun.h"
 
+std::vector<std::string> EnterOfflineAsNomad() {
+    return {"wait 0.2",
+            "tap buttonSignIn",
+            "until /UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label text=Nomad 2",
+            "wait 0.2",
+            "tap startButton",
+            "until moduleLoadWorld hidden 5"};
+}
+
+std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+    return commands;
+}
+
 Journey Journey::Run(const std::vector<std::string>& args, std::vector<std::string> commands,
                      const std::string& workDir) {
     Journey journey;

@@ -9,6 +9,12 @@
 
 // One run of the real client driven by a script: the commands, the answer to each in order, and
 // the object lines of `dump` commands.
+// Offline entry of "Nomad", the character of the stored pair: sign-in, the account screen's first
+// slot, start, until the world has loaded.
+std::vector<std::string> EnterOfflineAsNomad();
+// `commands` followed by `more`.
+std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more);
+
 struct Journey {
     std::vector<std::string> commands;
     ClientRun run;

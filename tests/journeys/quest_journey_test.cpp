@@ -13,7 +13,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
 const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
 const std::string kLabel = "/UI/canvasGame/moduleController/buttonInteractLoot/label";
 const std::string kRows = "/UI/canvasGame/moduleQuest/questButtonParentView/questButtonParent";
@@ -24,13 +23,7 @@ const char* kNoServer = "127.0.0.1:9";
 
 // Offline entry from the stored pair at the village, a walk up to the quest giver, who stands at
 // (14, 0, -4), and a press of the interact button once it offers to talk.
-const std::vector<std::string> kTalkToTheQuestGiver{
-    "wait 0.2",
-    "tap buttonSignIn",
-    "until " + kSlot0 + " text=Nomad 2",
-    "wait 0.2",
-    "tap startButton",
-    "until moduleLoadWorld hidden 5",
+const std::vector<std::string> kTalkToTheQuestGiver = Then(EnterOfflineAsNomad(), {
     "goto " + kGhost + " 12.9 0 -4",
     "until " + kGhost + " near 12.9 0 -4 0.5 30",
     "until " + kLabel + " text=Talk 5",
@@ -44,12 +37,7 @@ const std::vector<std::string> kTalkToTheQuestGiver{
     "text questInformationWindowName",
     "shown buttomQuestAccept",
     "shown buttomQuestDone",
-};
-
-std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
-}
+});
 
 // How many rows of the quest list the dump of the list showed.
 int RowsListed(const Journey& j) {
