@@ -325,6 +325,11 @@ TEST_F(CraftPickUp, ACollectedOrderFreesTheRecordAndResetsTheMaster) {
     EXPECT_FALSE(bar->craftDoneImage->gameObject()->activeSelf());
     EXPECT_EQ(engine::Analytics::Sent(), (std::vector<std::string>{"craft_order_Iron sword"}));
     EXPECT_EQ(PlaysOf(ManagerSound::instance->specialAnnounceAudioList.front()), 1u);
+
+    // Idle again: the interaction button offers to talk (in Russian, as after every closed window).
+    canvas().CloseAllModule();
+    EXPECT_TRUE(canvas().buttonInteractLoot->activeSelf());
+    EXPECT_EQ(ButtonLabel(canvas().buttonInteractLoot.get())->text, "Поговорить");
 }
 
 TEST_F(CraftPickUp, WithoutRoomTheNoticeShowsAndTheOrderStays) {
