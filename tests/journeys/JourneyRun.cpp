@@ -1,5 +1,24 @@
 #include "JourneyRun.h"
 
+#include "engine/storage/Credentials.h"
+#include "engine/storage/Prefs.h"
+
+bool SeedNomad(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
+               const std::vector<std::pair<std::string, int>>& ints) {
+    engine::Prefs::Open(dataDir);
+    engine::Credentials::Open(dataDir);
+    std::vector<std::pair<std::string, std::string>> all{
+        {"local_data_license", "true"}, {"login", "walker1"},        {"local_data_login", "walker1"},
+        {"local_data_name", "Nomad"},   {"local_data_skin", "texture_skin_01"}};
+    all.insert(all.end(), texts.begin(), texts.end());
+    for (const auto& [key, value] : all) engine::Prefs::SetString(key, value);
+    for (const auto& [key, value] : ints) engine::Prefs::SetInt(key, value);
+    engine::Prefs::Save();
+    const bool stored = engine::Credentials::Set("password", "secret1");
+    engine::Prefs::Close();
+    return stored;
+}
+
 std::vector<std::string> EnterOfflineAsNomad() {
     return {"wait 0.2",
             "tap buttonSignIn",

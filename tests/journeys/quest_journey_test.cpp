@@ -6,8 +6,6 @@
 
 #include "JourneyRun.h"
 #include "TempDir.h"
-#include "engine/storage/Credentials.h"
-#include "engine/storage/Prefs.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -54,19 +52,11 @@ class QuestJourneys : public ::testing::Test {
 protected:
     // "Nomad" saved on the device in English at the village, having done the first quest, with
     // `more` saved texts.
-    void SeedCharacter(const std::vector<std::pair<std::string, std::string>>& more) {
-        engine::Prefs::Open(Data());
-        engine::Credentials::Open(Data());
-        std::vector<std::pair<std::string, std::string>> texts{
-            {"local_data_license", "true"}, {"settings_language", "en"}, {"login", "walker1"},
-            {"local_data_login", "walker1"}, {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"},
-            {"local_data_location", "map_10"}, {"local_data_posx", "16"}, {"local_data_posz", "8"},
-            {"local_data_questsCompleted", "100,"}};
-        texts.insert(texts.end(), more.begin(), more.end());
-        for (const auto& [key, value] : texts) engine::Prefs::SetString(key, value);
-        engine::Prefs::Save();
-        ASSERT_TRUE(engine::Credentials::Set("password", "secret1"));
-        engine::Prefs::Close();
+    void SeedCharacter(std::vector<std::pair<std::string, std::string>> texts) {
+        texts.insert(texts.begin(), {{"settings_language", "en"}, {"local_data_location", "map_10"},
+                                     {"local_data_posx", "16"}, {"local_data_posz", "8"},
+                                     {"local_data_questsCompleted", "100,"}});
+        ASSERT_TRUE(SeedNomad(Data(), texts));
     }
 
     Journey Run(const std::vector<std::string>& commands) const {
