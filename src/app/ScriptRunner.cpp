@@ -236,9 +236,18 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          [](Context& c, std::string_view args) {
              std::string_view path = NextWord(args);
              engine::Vector3 target;
-             if (path.empty() || !ParsePoint(args, target) || !args.empty())
-                 return Fail(std::string(client_texts::kUsage) + client_texts::kGotoUsage);
              std::string error;
+             std::string_view point = args;
+             if (const std::string_view other = Trim(args);
+                 !path.empty() && !other.empty() && other.find(' ') == std::string_view::npos &&
+                 !ParsePoint(point, target)) {
+                 // goto PATH OBJECT: to where another object stands now.
+                 GameObject* to = Resolve(c, other, error);
+                 if (!to) return Fail(error);
+                 target = WorldPositionOf(*to);
+             } else if (path.empty() || !ParsePoint(args, target) || !args.empty()) {
+                 return Fail(std::string(client_texts::kUsage) + client_texts::kGotoUsage);
+             }
              GameObject* g = Resolve(c, path, error);
              engine::Vector3 destination;
              if (!g || !WalkTo(*g, target, destination, error)) return Fail(error);

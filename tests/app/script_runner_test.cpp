@@ -181,6 +181,16 @@ TEST_F(ScriptRunnerWalkTest, GotoWalksTheAgentThereAndUntilNearWaitsForIt) {
     EXPECT_NEAR(at["position"][2].get<double>(), 1000, 0.01);
 }
 
+TEST_F(ScriptRunnerWalkTest, GotoAnObjectWalksToWhereItStands) {
+    engine::GameObject* marker = runtime->scene().CreateObject("Marker");
+    marker->transform()->SetPosition({1003, 0, 1004});
+    json walk = Run("goto Walker Marker");
+    ASSERT_TRUE(walk["ok"].get<bool>()) << walk.dump();
+    EXPECT_EQ(walk["destination"], (json{1003.0, 0.0, 1004.0}));
+    EXPECT_TRUE(Run("until Walker near 1003 0 1004 0.01 10")["ok"].get<bool>());
+    EXPECT_EQ(Run("goto Walker Nowhere")["error"], "no object named Nowhere");
+}
+
 TEST_F(ScriptRunnerWalkTest, UntilNearTimesOutSayingWhereTheObjectGotTo) {
     json late = Run("until Walker near 1005 0 1000 1 0.5");
     EXPECT_FALSE(late["ok"].get<bool>());

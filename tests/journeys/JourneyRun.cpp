@@ -5,6 +5,46 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 
+#include "engine/storage/Credentials.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+bool StoreLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
+                    const std::vector<std::pair<std::string, int>>& numbers, const std::string& password) {
+    engine::Prefs::Open(dataDir);
+    engine::Credentials::Open(dataDir);
+    for (const auto& [key, value] : texts) engine::Prefs::SetString(key, value);
+    for (const auto& [key, value] : numbers) engine::Prefs::SetInt(key, value);
+    engine::Prefs::Save();
+    const bool stored = engine::Credentials::Set("password", password);
+    engine::Prefs::Close();
+    return stored;
+}
+}  // namespace
+
+bool SeedNomad(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
+               const std::vector<std::pair<std::string, int>>& ints) {
+    std::vector<std::pair<std::string, std::string>> all{
+        {"local_data_license", "true"}, {"login", "walker1"},        {"local_data_login", "walker1"},
+        {"local_data_name", "Nomad"},   {"local_data_skin", "texture_skin_01"}};
+    all.insert(all.end(), texts.begin(), texts.end());
+    return StoreLocalSave(dataDir, all, ints, "secret1");
+}
+
+std::vector<std::string> EnterOfflineAsNomad() {
+    return {"wait 0.2",
+            "tap buttonSignIn",
+            "until /UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label text=Nomad 2",
+            "wait 0.2",
+            "tap startButton",
+            "until moduleLoadWorld hidden 5"};
+}
+
+std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+    return commands;
+}
+
 Journey Journey::Run(const std::vector<std::string>& args, std::vector<std::string> commands,
                      const std::string& workDir) {
     Journey journey;
@@ -64,11 +104,5 @@ std::vector<std::vector<std::string>> Journey::DumpedPaths(const std::string& co
 
 void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
                    const std::vector<std::pair<std::string, int>>& numbers, const std::string& password) {
-    engine::Prefs::Open(dataDir);
-    engine::Credentials::Open(dataDir);
-    for (const auto& [key, value] : texts) engine::Prefs::SetString(key, value);
-    for (const auto& [key, value] : numbers) engine::Prefs::SetInt(key, value);
-    engine::Prefs::Save();
-    EXPECT_TRUE(engine::Credentials::Set("password", password));
-    engine::Prefs::Close();
+    EXPECT_TRUE(StoreLocalSave(dataDir, texts, numbers, password));
 }

@@ -10,6 +10,17 @@
 
 // One run of the real client driven by a script: the commands, the answer to each in order, and
 // the object lines of `dump` commands.
+// Leaves in `dataDir` what earlier runs left of "Nomad": the terms accepted and the stored pair
+// "walker1" and "secret1" (the password in the credential store) whose character is saved on the
+// device, with the saved `texts` and `ints` besides. False when the password could not be stored.
+bool SeedNomad(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
+               const std::vector<std::pair<std::string, int>>& ints = {});
+// Offline entry of "Nomad", the character of the stored pair: sign-in, the account screen's first
+// slot, start, until the world has loaded.
+std::vector<std::string> EnterOfflineAsNomad();
+// `commands` followed by `more`.
+std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more);
+
 struct Journey {
     std::vector<std::string> commands;
     ClientRun run;

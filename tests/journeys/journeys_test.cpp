@@ -86,11 +86,6 @@ std::vector<std::string> EnterTheWorldAsANewCharacter() {
             "until moduleLoadWorld hidden 5"};
 }
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& next) {
-    first.insert(first.end(), next.begin(), next.end());
-    return first;
-}
-
 std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
 
 // A port on which nothing listens: the client stays offline.

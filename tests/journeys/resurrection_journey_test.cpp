@@ -10,30 +10,18 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
 // A port on which nothing listens: the client plays offline from the local save.
 const char* kNoServer = "127.0.0.1:9";
 
 // Offline entry from the stored pair, then the stuck character's kill from the fast panel.
-const std::vector<std::string> kEnterAndDie{
-    "wait 0.2",
-    "tap buttonSignIn",
-    "until " + kSlot0 + " text=Nomad 2",
-    "wait 0.2",
-    "tap startButton",
-    "until moduleLoadWorld hidden 5",
+const std::vector<std::string> kEnterAndDie = Then(EnterOfflineAsNomad(), {
     "wait 1",
     "tap buttonFastPanel",
     "tap buttonStuckCharacter",
     "tap buttonKill",
     "shown moduleRessurection",
     "shown moduleController",
-};
-
-std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
-}
+});
 
 // After the way back: the death screen, the HUD and its two button sets, and the save.
 const std::vector<std::string> kBackChecks{"wait 1",
@@ -51,12 +39,10 @@ class ResurrectionJourneys : public ::testing::Test {
 protected:
     // A character saved at (25, 0, 0) with half its health and `rubies`.
     void SeedCharacter(int rubies) {
-        SeedLocalSave(Data(),
-                      {{"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
-                       {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"},
-                       {"local_data_location", "map_03"}, {"local_data_posx", "25"},
-                       {"local_data_currentHealth", "-50"}},
-                      {{"local_data_rubies", rubies}}, "secret1");
+        ASSERT_TRUE(SeedNomad(Data(),
+                              {{"local_data_location", "map_03"}, {"local_data_posx", "25"},
+                               {"local_data_currentHealth", "-50"}},
+                              {{"local_data_rubies", rubies}}));
     }
 
     Journey Run(const std::vector<std::string>& commands) const {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "CraftMasterStub.h"
 #include "GameSceneFixture.h"
 #include "SoundPlays.h"
 #include "engine/audio/AudioLog.h"
@@ -10,22 +11,9 @@
 #include "shell/ManagerSound.h"
 #include "state/EnumText.h"
 #include "world/combat/BattleManager.h"
-#include "world/interaction/CraftOrderState.h"
 #include "world/interaction/LootDetector.h"
 
 namespace {
-
-// A craft master's order state as the interaction label reads it.
-class CraftMasterStub : public engine::Component, public CraftOrderState {
-public:
-    bool lockNPC = false, orderDone = false;
-    bool LockNPC() const override { return lockNPC; }
-    bool OrderDone() const override { return orderDone; }
-    void FinishOrder() override {
-        orderDone = true;
-        lockNPC = false;
-    }
-};
 
 std::string LabelOf(const engine::Ref<engine::GameObject>& button) {
     return button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;

@@ -1,15 +1,15 @@
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
-#include "GameSceneFixture.h"
+#include "InteractionFixture.h"
 #include "SoundPlays.h"
 #include "economy/craft/CraftManager.h"
 #include "economy/npc/BarmanManager.h"
 #include "economy/npc/QuestManager.h"
 #include "economy/npc/VendorManager.h"
-#include "engine/audio/AudioLog.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "shell/ManagerSound.h"
@@ -20,9 +20,7 @@
 #include "state/Worker.h"
 #include "ui/ButtonLabel.h"
 #include "ui/QuestInformation.h"
-#include "ui/TextLifeTime.h"
 #include "world/interaction/InteractiveBar.h"
-#include "world/interaction/LootDetector.h"
 
 namespace {
 
@@ -51,22 +49,17 @@ int LiveChildren(const engine::Transform* parent) {
 
 }  // namespace
 
-class TalkingToNpcs : public GameSceneTest {
+class TalkingToNpcs : public InteractionTest {
 protected:
-    TalkingToNpcs() {
-        link->connected = false;
-        Start();
-        EnterWorld();
-        if (!LootDetector::instance) scene->CreateObject("LootDetector")->AddComponent<LootDetector>();
-        detector = LootDetector::instance.get();
+    void SetUp() override {
+        InteractionTest::SetUp();
         engine::Analytics::Clear();
-        engine::AudioLog::Clear();
     }
 
-    engine::GameObject* Npc(const std::string& name, const std::string& tag) {
-        engine::GameObject* npc = scene->CreateObject(name);
-        npc->tag = tag;
-        detector->interactiveTarget = npc;
+    // An NPC tagged `tag`, held as the detector's target.
+    engine::GameObject* Npc(const std::string& name, std::string_view tag) {
+        engine::GameObject* npc = Tagged(name, tag);
+        detector().interactiveTarget = npc;
         return npc;
     }
 
@@ -80,8 +73,6 @@ protected:
         }
         return rows;
     }
-
-    LootDetector* detector = nullptr;
 };
 
 // Where a quest stands for the character, and the row its giver's list shows for it.
@@ -102,7 +93,6 @@ TEST_F(TalkingToNpcs, TheQuestGiverShowsOneRowPerOfferedQuestByItsState) {
         {"not offered", false, true, false, true, std::nullopt, false, false},
         {"not offered at all", false, false, false, false, std::nullopt, false, false},
     };
-    SetLanguage(Language::en);
     engine::GameObject* npc = Npc("Quest giver", "QuestNPC");
     auto* giver = npc->AddComponent<QuestManager>();
     for (const QuestRowCase& c : cases) {
@@ -114,7 +104,7 @@ TEST_F(TalkingToNpcs, TheQuestGiverShowsOneRowPerOfferedQuestByItsState) {
         character().activeQuests = c.active ? std::vector<std::string>{"41"} : std::vector<std::string>{};
         canvas().moduleQuest->SetActive(false);
 
-        detector->InteractionQuestNPC();
+        detector().InteractionQuestNPC();
 
         EXPECT_TRUE(Shown(canvas().moduleQuest));
         const std::vector<QuestInformation*> rows = QuestRows();
@@ -138,8 +128,8 @@ TEST_F(TalkingToNpcs, QuestRowsFollowTheGiversOrderAndReplaceTheLastList) {
     giver->showQuestList = {"1", "2", "3"};
     SetLanguage(Language::ru);
 
-    detector->InteractionQuestNPC();
-    detector->InteractionQuestNPC();
+    detector().InteractionQuestNPC();
+    detector().InteractionQuestNPC();
 
     const std::vector<QuestInformation*> rows = QuestRows();
     ASSERT_EQ(rows.size(), 3u);
@@ -154,7 +144,7 @@ TEST_F(TalkingToNpcs, InPortugueseTheRowsKeepTheTemplatesName) {
     giver->showQuestList = {"5"};
     SetLanguage(Language::pt);
 
-    detector->InteractionQuestNPC();
+    detector().InteractionQuestNPC();
 
     ASSERT_EQ(QuestRows().size(), 1u);
     EXPECT_EQ(QuestRows()[0]->questName->text, "");
@@ -163,17 +153,17 @@ TEST_F(TalkingToNpcs, InPortugueseTheRowsKeepTheTemplatesName) {
 TEST_F(TalkingToNpcs, AnNpcWithoutItsServiceOpensItsWindowWithNoRows) {
     engine::Instantiate(canvas().questButtonPrefab, canvas().questButtonParent->transform());
     Npc("Stranger", "QuestNPC");
-    detector->InteractionQuestNPC();
+    detector().InteractionQuestNPC();
     EXPECT_TRUE(Shown(canvas().moduleQuest));
     EXPECT_TRUE(QuestRows().empty());
 
     Npc("Stranger", "VendorNPC");
-    detector->InteractionVendorNPC();
+    detector().InteractionVendorNPC();
     EXPECT_TRUE(Shown(canvas().moduleVendor));
     EXPECT_EQ(LiveChildren(canvas().buttonVendorParent.get()), 0);
 
     Npc("Drifter", "BarmanNPC");
-    detector->InteractionBarmanNPC();
+    detector().InteractionBarmanNPC();
     EXPECT_TRUE(Shown(canvas().moduleBarman));
     EXPECT_EQ(LiveChildren(canvas().buttonBarmanParent.get()), 0);
 
@@ -181,15 +171,14 @@ TEST_F(TalkingToNpcs, AnNpcWithoutItsServiceOpensItsWindowWithNoRows) {
 
     canvas().moduleCraft->SetActive(false);
     Npc("Idler", "CraftNPC");
-    detector->InteractionCraftNPC();
+    detector().InteractionCraftNPC();
     EXPECT_FALSE(Shown(canvas().moduleCraft));
 }
 
 TEST_F(TalkingToNpcs, TheVendorAndTheBarmanOpenTheirWindowsWithTheirLists) {
-    SetLanguage(Language::en);
     auto* vendor = Npc("Vendor", "VendorNPC")->AddComponent<VendorManager>();
     vendor->itemList = {MakeItem("Axe", 1, Backpack::Main), MakeItem("Rope", 10, Backpack::Main)};
-    detector->InteractionVendorNPC();
+    detector().InteractionVendorNPC();
 
     EXPECT_TRUE(Shown(canvas().moduleVendor));
     engine::Transform* rows = canvas().buttonVendorParent.get();
@@ -200,7 +189,7 @@ TEST_F(TalkingToNpcs, TheVendorAndTheBarmanOpenTheirWindowsWithTheirLists) {
 
     auto* barman = Npc("Barman", "BarmanNPC")->AddComponent<BarmanManager>();
     barman->eatList = {std::make_shared<BuffData>(), std::make_shared<BuffData>(), std::make_shared<BuffData>()};
-    detector->InteractionBarmanNPC();
+    detector().InteractionBarmanNPC();
 
     EXPECT_TRUE(Shown(canvas().moduleBarman));
     EXPECT_EQ(LiveChildren(canvas().buttonBarmanParent.get()), 3);
@@ -210,7 +199,8 @@ TEST_F(TalkingToNpcs, TheVendorAndTheBarmanOpenTheirWindowsWithTheirLists) {
 
 class CraftPickUp : public TalkingToNpcs {
 protected:
-    CraftPickUp() {
+    void SetUp() override {
+        TalkingToNpcs::SetUp();
         npc = Npc("Craft master", "CraftNPC");
         master = npc->AddComponent<CraftManager>();
         bar = scene->CreateObject("craftBar")->AddComponent<InteractiveBar>();
@@ -229,8 +219,8 @@ protected:
 
     // A finished order of `count` units of `item`.
     void Finished(const ItemDataRef& item, int count) {
-        worker()->item = std::make_shared<Item>(item, count);
-        master->order = std::make_shared<Item>(item, count);
+        worker()->item = std::make_shared<::Item>(item, count);
+        master->order = std::make_shared<::Item>(item, count);
         master->orderDone = true;
     }
 
@@ -246,7 +236,7 @@ TEST_F(CraftPickUp, WithoutAFinishedOrderTheMasterShowsItsRecipes) {
     recipe->createItem = MakeItem("Iron sword", 1, Backpack::Main);
     master->recipeList = {recipe, recipe};
 
-    detector->InteractionCraftNPC();
+    detector().InteractionCraftNPC();
 
     EXPECT_TRUE(Shown(canvas().moduleCraft));
     EXPECT_EQ(LiveChildren(canvas().buttonCraftParent.get()), 2);
@@ -257,7 +247,7 @@ TEST_F(CraftPickUp, WithoutAFinishedOrderTheMasterShowsItsRecipes) {
 TEST_F(CraftPickUp, WhileAnOrderRunsTheRecipeRowsStayAsTheyAre) {
     master->recipeList = {std::make_shared<RecipeData>()};
     master->lockNPC = true;
-    detector->InteractionCraftNPC();
+    detector().InteractionCraftNPC();
     EXPECT_TRUE(Shown(canvas().moduleCraft));
     EXPECT_EQ(LiveChildren(canvas().buttonCraftParent.get()), 0);
 }
@@ -286,11 +276,11 @@ TEST_F(CraftPickUp, TheOrderIsCollectedOnlyWhenItFits) {
         live().inventoryMain->clear();
         for (int held : c.held)
             live().inventoryMain->push_back(
-                std::make_shared<Item>(held < 0 ? other : ordered, held < 0 ? 1 : held));
+                std::make_shared<::Item>(held < 0 ? other : ordered, held < 0 ? 1 : held));
         Finished(ordered, c.count);
         worker()->status = "craft";
 
-        detector->InteractionCraftNPC();
+        detector().InteractionCraftNPC();
 
         EXPECT_EQ(master->order == nullptr, c.fits);
         EXPECT_EQ(master->orderDone, !c.fits);
@@ -305,12 +295,11 @@ TEST_F(CraftPickUp, TheOrderIsCollectedOnlyWhenItFits) {
 }
 
 TEST_F(CraftPickUp, ACollectedOrderFreesTheRecordAndResetsTheMaster) {
-    SetLanguage(Language::en);
     const ItemDataRef sword = MakeItem("Iron sword", 1, Backpack::Main);
     Finished(sword, 1);
     bar->craftDoneImage->gameObject()->SetActive(true);
 
-    detector->InteractionCraftNPC();
+    detector().InteractionCraftNPC();
 
     ASSERT_EQ(live().inventoryMain->size(), 1u);
     EXPECT_EQ(live().inventoryMain->at(0)->config, sword);
@@ -325,16 +314,20 @@ TEST_F(CraftPickUp, ACollectedOrderFreesTheRecordAndResetsTheMaster) {
     EXPECT_FALSE(bar->craftDoneImage->gameObject()->activeSelf());
     EXPECT_EQ(engine::Analytics::Sent(), (std::vector<std::string>{"craft_order_Iron sword"}));
     EXPECT_EQ(PlaysOf(ManagerSound::instance->specialAnnounceAudioList.front()), 1u);
+
+    // Idle again: the interaction button offers to talk (in Russian, as after every closed window).
+    canvas().CloseAllModule();
+    EXPECT_TRUE(canvas().buttonInteractLoot->activeSelf());
+    EXPECT_EQ(Prompt(), "Поговорить");
 }
 
 TEST_F(CraftPickUp, WithoutRoomTheNoticeShowsAndTheOrderStays) {
-    SetLanguage(Language::en);
     const ItemDataRef sword = MakeItem("Iron sword", 1, Backpack::Main);
-    live().inventoryMain->push_back(std::make_shared<Item>(sword, 1));
-    live().inventoryMain->push_back(std::make_shared<Item>(sword, 1));
+    live().inventoryMain->push_back(std::make_shared<::Item>(sword, 1));
+    live().inventoryMain->push_back(std::make_shared<::Item>(sword, 1));
     Finished(sword, 1);
 
-    detector->InteractionCraftNPC();
+    detector().InteractionCraftNPC();
 
     EXPECT_EQ(live().inventoryMain->size(), 2u);
     EXPECT_TRUE(master->orderDone);
@@ -342,8 +335,5 @@ TEST_F(CraftPickUp, WithoutRoomTheNoticeShowsAndTheOrderStays) {
     EXPECT_EQ(bar->interactiveTarget, npc);
     EXPECT_EQ(worker()->status, "craft");
     EXPECT_TRUE(engine::Analytics::Sent().empty());
-    const engine::Transform* notices = canvas().parentItemBuyText.get();
-    ASSERT_GT(notices->childCount(), 0);
-    const auto* notice = notices->GetChild(notices->childCount() - 1)->gameObject()->GetComponent<TextLifeTime>();
-    EXPECT_EQ(notice->text->text, "Insufficient inventory space");
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"Insufficient inventory space"}));
 }
