@@ -15,6 +15,7 @@
 #include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
+#include "scene/SceneHudInventory.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
 #include "scene/ScenePlayer.h"
@@ -125,5 +126,6 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     FinishInterface(scene, *canvas, *live, *data);
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
+    BindInventoryScreens(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }
