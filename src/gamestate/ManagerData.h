@@ -259,6 +259,7 @@ public:
     engine::Transform* LootParent() const override { return lootParent.get(); }
     const engine::Template& LootZonePrefab() const override { return lootInteractiveZonePrefab; }
     engine::Transform* LootZoneParent() const override { return lootInteractiveZoneParent.get(); }
+    const engine::Template& NpcZonePrefab() const override { return lootInteractiveZoneNPCPrefab; }
     const std::vector<AssetName>& Skins() const override { return skins; }
     const std::vector<AssetName>& HairColors() const override { return hairColors; }
     const AssetName& NullTexture() const override { return nullTexture; }

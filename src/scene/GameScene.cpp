@@ -16,6 +16,7 @@
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
 #include "scene/SceneHudInventory.h"
+#include "scene/SceneInteraction.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
 #include "scene/ScenePlayer.h"
@@ -124,6 +125,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
         BuildPlayerParts(scene, *player, *canvas);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
+    BuildInteraction(scene, *canvas, *data);
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
     BindInventoryScreens(*canvas);

@@ -33,6 +33,7 @@ void ManagerCanvas::Awake() {
     DeathScreen::instance = this;
     GatheringBar::instance = this;
     ItemIntakeScreen::instance = this;
+    InteractionScreens::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

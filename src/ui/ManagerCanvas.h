@@ -26,6 +26,7 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/interaction/InteractionScreens.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
@@ -39,7 +40,8 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen {
+                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
+                      public InteractionScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -429,6 +431,19 @@ public:
     // Item intake's view of the wallet and its notice (ManagerCanvasIntake.cpp).
     std::vector<Coin>& Wallet() override;
     void ShowIntakeNotice(const std::string& text) override;
+
+    // The interaction detector's view of the screens (ManagerCanvasInteraction.cpp).
+    void ShowLootWindow(bool shown) override;
+    engine::SpriteHandle EmptyLootCell() const override;
+    void CloseQuestWindow() override;
+    void CloseBarmanWindow() override;
+    void CloseVendorWindow() override;
+    void CloseCraftWindow() override;
+    void BackToGameScreen() override;
+    void OpenVault() override;
+    void ShowNoRoom() override;
+    void RedrawInventory() override;
+    engine::Camera* GameCamera() const override;
 
 private:
     // The per-frame steps in the world and on the account screen.
