@@ -50,6 +50,7 @@ void BindInventoryScreens(ManagerCanvas& canvas) {
     BindOwn(canvas, canvas.ButtonUnEquip.get(), [](ManagerCanvas& c) { c.UnEquipmentItem(); });
     BindOwn(canvas, canvas.button_remove_item.get(), [](ManagerCanvas& c) { c.ShowModulePreRemoveItem(); });
     Bind(canvas, canvas.panelDeleteItem, "buttonConfirm", [](ManagerCanvas& c) { c.RemoveItem(); });
+    Bind(canvas, canvas.moduleTakeLoot, "buttonTakeAll", [](ManagerCanvas& c) { c.TakeAll(); });
 
     Bind(canvas, canvas.moduleInventoryVault, "buttonMainView", [](ManagerCanvas& c) { c.LoadInventoryVault(); });
     Bind(canvas, canvas.moduleInventoryVault, "buttonResourceView",

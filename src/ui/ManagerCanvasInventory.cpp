@@ -16,6 +16,7 @@
 #include "ui/PlayersLanguage.h"
 #include "ui/TutorialStep.h"
 #include "world/appearance/FleshDrop.h"
+#include "world/interaction/LootDetector.h"
 #include "world/player/LocalPlayerData.h"
 #include "world/player/LocalPlayerMovement.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int kTutorialOpenInventory = 1;
 constexpr int kTutorialEquip = 3;
 constexpr int kTutorialQuickSlot = 5;
+constexpr float kTakeAllStep = 0.15f;
 
 CustomComponents::Character* Selected() {
     MenuState* data = MenuState::instance.get();
@@ -272,4 +274,21 @@ void ManagerCanvas::RemoveItem() {
     RefreshInventoryRecord();
     SetModuleShown(panelDeleteItem, false);
     SetModuleShown(ItemInformation, false);
+}
+
+void ManagerCanvas::TakeAll() { StartRoutine(TakeAllItemsInSlots()); }
+
+engine::Routine ManagerCanvas::TakeAllItemsInSlots() {
+    const engine::Ref<LootDetector> detector = LootDetector::instance;
+    if (!detector) co_return;
+    const engine::Ref<engine::GameObject> container = detector->interactiveTarget;
+    const std::vector<engine::Ref<engine::GameObject>> cells = detector->Slots;
+    for (const auto& object : cells) {
+        co_await engine::WaitForSecondsRealtime(kTakeAllStep);
+        // Walking away, or on to another container, ends it: the cells would no longer show this one.
+        if (!ModuleShown(moduleTakeLoot) || !detector || !container ||
+            detector->interactiveTarget.get() != container.get())
+            co_return;
+        if (SlotData* cell = CellOf(object)) cell->TakeLoot();
+    }
 }

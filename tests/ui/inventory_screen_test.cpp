@@ -6,6 +6,8 @@
 #include "InventoryFixture.h"
 #include "engine/storage/Prefs.h"
 #include "ui/ModuleVisibility.h"
+#include "world/interaction/LootData.h"
+#include "world/interaction/LootDetector.h"
 
 namespace {
 
@@ -377,4 +379,74 @@ TEST_F(InventoryScreen, TheFirstTutorialMovesOnAtItsOwnSteps) {
     EXPECT_EQ(engine::Prefs::GetInt(key), 6);
     canvas().ShowInventoryModule();
     EXPECT_EQ(engine::Prefs::GetInt(key), 6) << "opening again at another step";
+}
+
+class TakeAllLoot : public InventoryScreen {
+protected:
+    TakeAllLoot() {
+        detector = LootDetector::instance.get();
+        bag = Container("bag", {Stack(kHealth, 2), Stack(kSword, 1, 70), Stack(kWood, 5)});
+        detector->interactiveTarget = bag->gameObject();
+        detector->TakeLoot();
+        canvas().moduleTakeLoot->SetActive(true);
+    }
+
+    LootData* Container(const std::string& name, const ItemList& items) const {
+        engine::GameObject* object = scene->CreateObject(name);
+        object->tag = "Loot";
+        auto* container = object->AddComponent<LootData>();
+        *container->DropList = items;
+        return container;
+    }
+
+    // The stacks taken so far, in the order the cells hold them.
+    std::vector<int> Taken() const {
+        std::vector<int> taken;
+        for (int id : {kHealth, kSword})
+            if (!CountsOf(*live().inventoryMain, id).empty()) taken.push_back(id);
+        if (!CountsOf(*live().inventoryResource, kWood).empty()) taken.push_back(kWood);
+        return taken;
+    }
+
+    LootDetector* detector = nullptr;
+    LootData* bag = nullptr;
+};
+
+TEST_F(TakeAllLoot, TakesOneCellEveryFifteenHundredthsOfASecond) {
+    Tap("UI/canvasGame/moduleTakeLoot/buttonTakeAll");
+    RunFor(0.13f);
+    EXPECT_EQ(Taken(), std::vector<int>{});
+    RunFor(0.03f);
+    EXPECT_EQ(Taken(), std::vector<int>{kHealth}) << "at 0.15 s";
+    RunFor(0.15f);
+    EXPECT_EQ(Taken(), (std::vector<int>{kHealth, kSword})) << "at 0.30 s";
+    EXPECT_EQ(bag->DropList->size(), 1u);
+    RunFor(0.15f);
+    EXPECT_EQ(Taken(), (std::vector<int>{kHealth, kSword, kWood})) << "at 0.45 s";
+    EXPECT_EQ(CountsOf(*live().inventoryMain, kHealth), std::vector<int>{2});
+    EXPECT_EQ(CountsOf(*live().inventoryResource, kWood), std::vector<int>{5});
+    EXPECT_FALSE(Shown(canvas().moduleTakeLoot)) << "the emptied bag closed the window";
+}
+
+TEST_F(TakeAllLoot, StopsWhenTheWindowCloses) {
+    canvas().TakeAll();
+    RunFor(0.16f);
+    ASSERT_EQ(Taken(), std::vector<int>{kHealth});
+    canvas().moduleTakeLoot->SetActive(false);
+    RunFor(1.0f);
+    EXPECT_EQ(Taken(), std::vector<int>{kHealth});
+    EXPECT_EQ(bag->DropList->size(), 2u);
+}
+
+TEST_F(TakeAllLoot, StopsWhenThePlayerTurnsToAnotherContainer) {
+    canvas().TakeAll();
+    RunFor(0.16f);
+    ASSERT_EQ(Taken(), std::vector<int>{kHealth});
+    LootData* other = Container("otherBag", {Stack(kEnergy, 3)});
+    detector->interactiveTarget = other->gameObject();
+    RunFor(1.0f);
+    EXPECT_EQ(Taken(), std::vector<int>{kHealth});
+    EXPECT_EQ(bag->DropList->size(), 2u);
+    EXPECT_EQ(other->DropList->size(), 1u);
+    EXPECT_EQ(CountsOf(*live().inventoryMain, kEnergy), std::vector<int>{});
 }
