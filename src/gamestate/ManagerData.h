@@ -31,6 +31,7 @@
 #include "state/Enemy.h"
 #include "state/Resource.h"
 #include "ui/MenuState.h"
+#include "ui/QuestJournal.h"
 #include "world/appearance/LookTextures.h"
 #include "world/combat/ProgressBook.h"
 #include "world/creatures/CreatureLists.h"
@@ -59,7 +60,8 @@ class ManagerData : public engine::Component,
                     public CreatureLists,
                     public LookTextures,
                     public QuestMarkers,
-                    public ProgressBook {
+                    public ProgressBook,
+                    public QuestJournal {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -271,6 +273,10 @@ public:
     CustomComponents::Character* LookOfCreated() override { return createdCharacter.get(); }
     engine::Color QuestColorOrange() const override { return questColorOrange; }
     engine::Color QuestColorSilver() const override { return questColorSilver; }
+    QuestDataRef& SelectedQuest() override { return selectedQuest; }
+    QuestDataRef& InteractionQuest() override { return interactionQuest; }
+    QuestStatus& InteractionQuestStatus() override { return interactionQuestStatus; }
+    const std::vector<QuestDataRef>& AllQuests() const override { return allQuests; }
 
 private:
     void MenuClock();

@@ -38,8 +38,11 @@ engine::Template ButtonRowTemplate(std::string_view name) {
 engine::Template QuestButtonTemplate() {
     return engine::Template("questButton", [](engine::Scene& scene) {
         engine::GameObject* row = TemplateRoot(scene, "questButton", 380, 64);
-        row->AddComponent<engine::Button>();
+        auto* button = row->AddComponent<engine::Button>();
         auto* info = row->AddComponent<QuestInformation>();
+        button->onClick.AddListener([self = engine::Ref<QuestInformation>(info)] {
+            if (QuestInformation* r = self.get()) r->Action();
+        });
         info->questName = Label(scene, row, "questName", {64, 0, 316, 64}, "", 18);
         info->questStatusImage = Icon(scene, row, "questStatusImage", {8, 8, 48, 48});
         return row;

@@ -34,6 +34,7 @@ void ManagerCanvas::Awake() {
     GatheringBar::instance = this;
     ItemIntakeScreen::instance = this;
     InteractionScreens::instance = this;
+    NpcScreens::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

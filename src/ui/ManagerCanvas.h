@@ -27,6 +27,7 @@
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
 #include "world/interaction/InteractionScreens.h"
+#include "world/interaction/NpcScreens.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
@@ -41,7 +42,8 @@ class TextLifeTime;
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
                       public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
-                      public InteractionScreens {
+                      public InteractionScreens,
+                      public NpcScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -323,10 +325,10 @@ public:
     // The combat-stance button: toggles the combat set and the player's stance.
     void ActivePreCombat();
     // The NPC windows; the barman's, vendor's and craft master's play their sound when they open.
-    void ShowQuestModule(bool _status);
-    void ShowBarmanModule(bool _status);
-    void ShowVendorModule(bool _status);
-    void ShowCraftModule(bool _status);
+    void ShowQuestModule(bool _status) override;
+    void ShowBarmanModule(bool _status) override;
+    void ShowVendorModule(bool _status) override;
+    void ShowCraftModule(bool _status) override;
     void ShowAuctionModule(bool _status);
     // Back to the plain HUD: the inventory, item, death, loot, quest, vendor and vault windows close.
     void ShowGameModule();
@@ -444,6 +446,21 @@ public:
     void ShowNoRoom() override;
     void RedrawInventory() override;
     engine::Camera* GameCamera() const override;
+
+    // The quest screens (ManagerCanvasQuests.cpp).
+    // Opens (or, with `_status` false, hides) the quest window for `_data`; its buttons follow
+    // `_statusQuest`: accept for a quest to take, hand in for one that is done, none while it runs.
+    void ShowQuestInformation(bool _status, QuestDataRef _data, QuestStatus _statusQuest);
+    // The window's rewards, and its name and description in ru or en; remembers the quest shown.
+    void QuestInformationRefresh(QuestDataRef _data);
+    // Takes the quest shown unless it is already taken or completed; the windows close in any case.
+    void QuestTake();
+    // Hands in the quest opened as done: one met objective is taken from the resource inventory and
+    // the rewards are granted, once, only while the quest is active. Quest 100 ends the first tutorial.
+    void QuestGive();
+    // The quest giver's list rows, drawn by status.
+    void ClearQuestRows() override;
+    void AddQuestRow(const QuestDataRef& quest, QuestStatus status) override;
 
 private:
     // The per-frame steps in the world and on the account screen.

@@ -19,4 +19,7 @@ struct UiTexts {
     // The first tutorial's quest, and the item a character receives with it.
     static constexpr std::string_view kTutorialQuest = "100";
     static constexpr std::string_view kTutorialItem = "7000";
+
+    // A quest reward's count follows this mark.
+    static constexpr std::string_view kQuestRewardCount = "x";
 };

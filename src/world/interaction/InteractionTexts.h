@@ -46,4 +46,10 @@ struct InteractionTexts {
     static constexpr float kNpcZoneHeight = 1;
     // Seconds of game time a loot bag's button may live.
     static constexpr float kZoneLifetime = 600;
+
+    // Talking to NPCs: analytics events, followed by the NPC object's name and by the collected
+    // item's English name; the status of a craft order record once its item was collected.
+    static constexpr std::string_view kShowModuleEvent = "show_module_";
+    static constexpr std::string_view kCraftOrderEvent = "craft_order_";
+    static constexpr std::string_view kWorkerFree = "free";
 };
