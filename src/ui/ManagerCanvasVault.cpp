@@ -71,6 +71,7 @@ void DrawVault(ManagerCanvas& canvas, bool resourceView) {
         SlotData* cell = CellOf(storage[i]);
         if (!cell) continue;
         cell->loot.reset();
+        SetLabel(*cell, "");
         ShowLabel(*cell, false);
         const bool buyCell = i == usable;
         ShowPriceMark(*cell, buyCell);

@@ -109,3 +109,46 @@ TEST_F(InventoryJourneys, APotionGoesOntoAQuickSlotAndBackIntoTheBag) {
     EXPECT_EQ(j.AnswerTo("prefs")["prefs"]["local_data_inventoryMain"]["value"], "101:100:1,");
     EXPECT_EQ(j.TextsOf(kGrid + "1/label"), std::vector<std::string>{"3"}) << "the potions are back in the bag";
 }
+
+TEST_F(InventoryJourneys, TheSwordGoesIntoTheVaultAndComesBack) {
+    const std::string ghost = "World/transformPlayerParent/LocalPlayer/ghost";
+    const std::string vault = "UI/canvasGame/moduleInventoryVault";
+    const std::string storage = vault + "/vaultStorageGrid/cell";
+    const std::string column = vault + "/vaultInventoryGrid/cell";
+    SeedCharacter();
+    const Journey j = Run(Then(kEnter, {
+                                           // The vault keeper stands at (6, 0, 14).
+                                           "goto " + ghost + " 6 0 12.9",
+                                           "until " + ghost + " near 6 0 12.9 0.5 30",
+                                           "until buttonInteractLoot shown 5",
+                                           "tap buttonInteractLoot",
+                                           "until " + vault + " shown 2",
+                                           "text " + storage + "6/rubies_icon/rubies_cost",
+                                           "tap " + column + "0",
+                                           "tap button_transfer_from_inventory_to_vault",
+                                           "text " + storage + "0/label",
+                                           "text " + column + "0/label",
+                                           "wait 0.3",
+                                           "prefs",
+                                           "tap " + storage + "0",
+                                           "tap button_transfer_from_vault_to_inventory",
+                                           "text " + storage + "0/label",
+                                           "text " + column + "1/label",
+                                           "wait 0.3",
+                                           "prefs",
+                                       }));
+    ASSERT_EQ(j.FirstFailure(), "");
+    EXPECT_EQ(j.TextsOf(storage + "6/rubies_icon/rubies_cost"), std::vector<std::string>{"350"});
+    EXPECT_EQ(j.TextsOf(storage + "0/label"), (std::vector<std::string>{"100/100", ""}));
+    EXPECT_EQ(j.TextsOf(column + "0/label"), std::vector<std::string>{"3"}) << "the potions moved up";
+    EXPECT_EQ(j.TextsOf(column + "1/label"), std::vector<std::string>{"100/100"}) << "the sword is back";
+
+    std::vector<Json> saves;
+    for (const Json& answer : j.answers)
+        if (answer.contains("prefs")) saves.push_back(answer["prefs"]);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0]["local_data_inventoryVault"]["value"], "101:100:1,");
+    EXPECT_EQ(saves[0]["local_data_inventoryMain"]["value"], "301:0:3,");
+    EXPECT_EQ(saves[1]["local_data_inventoryVault"]["value"], "");
+    EXPECT_EQ(saves[1]["local_data_inventoryMain"]["value"], "301:0:3,101:100:1,");
+}
