@@ -7,8 +7,14 @@
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
 #include "ui/ButtonLabel.h"
+#include "ui/MenuState.h"
 
 namespace inventory_cells {
+
+CustomComponents::Character* Selected() {
+    MenuState* data = MenuState::instance.get();
+    return data ? data->SelectedCharacter().get() : nullptr;
+}
 
 SlotData* CellOf(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* cell = object.get();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "state/Character.h"
 #include "state/InventorySupport.h"
 #include "state/Item.h"
 
@@ -16,6 +17,9 @@ class SlotData;
 // What the item grids of the inventory and vault screens share: finding a cell, its look and label,
 // and drawing a list of stacks into a grid.
 namespace inventory_cells {
+
+// The character in play; none before one is selected.
+CustomComponents::Character* Selected();
 
 SlotData* CellOf(const engine::Ref<engine::GameObject>& object);
 // The cell's label: the text widget of its first child.

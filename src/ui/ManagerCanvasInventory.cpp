@@ -29,11 +29,6 @@ constexpr int kTutorialEquip = 3;
 constexpr int kTutorialQuickSlot = 5;
 constexpr float kTakeAllStep = 0.15f;
 
-CustomComponents::Character* Selected() {
-    MenuState* data = MenuState::instance.get();
-    return data ? data->SelectedCharacter().get() : nullptr;
-}
-
 void RefreshInventoryRecord() {
     if (MenuState* data = MenuState::instance.get()) data->RefreshMyInventory();
 }

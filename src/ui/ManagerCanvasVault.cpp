@@ -6,7 +6,6 @@
 #include "state/ItemData.h"
 #include "ui/InventoryCells.h"
 #include "ui/ManagerCanvas.h"
-#include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "world/player/LocalPlayerData.h"
 
@@ -17,11 +16,6 @@ namespace {
 constexpr int kFirstCellPrice = 350;
 constexpr int kPriceStep = 75;
 constexpr size_t kRubies = 3;
-
-CustomComponents::Character* Selected() {
-    MenuState* data = MenuState::instance.get();
-    return data ? data->SelectedCharacter().get() : nullptr;
-}
 
 int NextCellPrice(const CustomComponents::Character& character) {
     return kFirstCellPrice + kPriceStep * character.buyedVault;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameSceneFixture.h"
@@ -70,6 +71,16 @@ protected:
         cell->AddComponent<SlotData>()->type = kind;
         live().inventoryEquipment.push_back(std::make_shared<InventoryEquipment>(cell, nullptr));
         return *live().inventoryEquipment.back();
+    }
+
+    // The scene's ring slot and one more, wearing rings worn down to these durabilities.
+    std::pair<InventoryEquipment*, InventoryEquipment*> WearTwoRings(int first, int second) const {
+        InventoryEquipment* one = EquipmentOf(ItemTagEquip::EqRing).at(0);
+        InventoryEquipment* two = &AddEquipmentSlot(ItemTagEquip::EqRing);
+        one->item = two->item = Item(111);
+        one->durability = first;
+        two->durability = second;
+        return {one, two};
     }
 
     // Counts of the main inventory's stacks of item `id`, in order.

@@ -140,12 +140,9 @@ TEST_F(InventoryScreen, EquippingASwordPutsItOnTheWeaponSlotWithItsWear) {
 }
 
 TEST_F(InventoryScreen, EquippingAThirdRingReturnsTheFirstRingCellsItem) {
-    InventoryEquipment& first = *EquipmentOf(ItemTagEquip::EqRing).at(0);
-    InventoryEquipment& second = AddEquipmentSlot(ItemTagEquip::EqRing);
-    first.item = Item(kRing);
-    first.durability = 10;
-    second.item = Item(kRing);
-    second.durability = 20;
+    auto [one, two] = WearTwoRings(10, 20);
+    InventoryEquipment& first = *one;
+    InventoryEquipment& second = *two;
     SetMain({Stack(kRing, 1, 30)});
     canvas().LoadInventoryMain();
 
@@ -284,12 +281,9 @@ TEST_F(InventoryScreen, TakingOffNeedsRoomInTheInventory) {
 }
 
 TEST_F(InventoryScreen, TakingOffEmptiesTheSlotOfTheTappedCell) {
-    InventoryEquipment& first = *EquipmentOf(ItemTagEquip::EqRing).at(0);
-    InventoryEquipment& second = AddEquipmentSlot(ItemTagEquip::EqRing);
-    first.item = Item(kRing);
-    first.durability = 10;
-    second.item = Item(kRing);
-    second.durability = 40;
+    auto [one, two] = WearTwoRings(10, 40);
+    InventoryEquipment& first = *one;
+    InventoryEquipment& second = *two;
     canvas().LoadInventoryMain();
 
     canvas().LoadItemInformationEquip(SlotCell(second.slot));
