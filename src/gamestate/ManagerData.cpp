@@ -40,6 +40,7 @@ void ManagerData::Start() {
     LookTextures::instance = this;
     QuestMarkers::instance = this;
     ProgressBook::instance = this;
+    SaleViewState::instance = this;
     QuestJournal::instance = this;
 
     local_data_login = Prefs::GetString(Key(T::kLogin));

@@ -31,6 +31,7 @@
 #include "state/Enemy.h"
 #include "state/Resource.h"
 #include "ui/MenuState.h"
+#include "ui/SaleViewState.h"
 #include "ui/QuestJournal.h"
 #include "world/appearance/LookTextures.h"
 #include "world/combat/ProgressBook.h"
@@ -61,6 +62,7 @@ class ManagerData : public engine::Component,
                     public LookTextures,
                     public QuestMarkers,
                     public ProgressBook,
+                    public SaleViewState,
                     public QuestJournal {
 public:
     static inline engine::Ref<ManagerData> instance;
@@ -219,6 +221,13 @@ public:
     void EnterTheGame();
 
     // The fields as the interfaces above hand them out.
+    CoinPrice RepairPriceAllEquip() const override {
+        return {repairPriceAllEquipGoldCoin, repairPriceAllEquipSilverCoin, repairPriceAllEquipBronzeCoin};
+    }
+    CoinPrice RepairPriceAllInventory() const override {
+        return {repairPriceAllInventoryGoldCoin, repairPriceAllInventorySilverCoin, repairPriceAllInventoryBronzeCoin};
+    }
+    bool& FlagRepairSingle() override { return flagRepairSingle; }
     std::shared_ptr<CustomComponents::Account>& Account() override { return account; }
     std::shared_ptr<CustomComponents::Character>& SelectedCharacter() override { return selectedCharacter; }
     const std::shared_ptr<CustomComponents::Character>& CreatedCharacter() const override { return createdCharacter; }

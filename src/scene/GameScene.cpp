@@ -16,6 +16,7 @@
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
 #include "scene/SceneHudInventory.h"
+#include "scene/SceneHudSale.h"
 #include "scene/SceneInteraction.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
@@ -129,5 +130,6 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
     BindInventoryScreens(*canvas);
+    BindSaleView(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

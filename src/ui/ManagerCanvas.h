@@ -462,7 +462,30 @@ public:
     void ClearQuestRows() override;
     void AddQuestRow(const QuestDataRef& quest, QuestStatus status) override;
 
+    // The vendor's sale view and the wallet (ManagerCanvasSelling.cpp, ManagerCanvasWallet.cpp).
+    // Carries the wallet (100 bronze make a silver, 100 silver a gold) and writes its counts.
+    void LoadMyCoins();
+    // The sale grid from the main inventory (emptied stacks dropped first), then the equipment
+    // column; from the resource inventory; the equipment column alone.
+    void LoadInventoryMainSale();
+    void LoadInventoryResourceSale();
+    void LoadInventoryEquipmentSale();
+    // The sale window's buttons: one unit or the whole stack of the window's item, from the main
+    // inventory or else the resource inventory, for its sale price; the window closes.
+    void SellOneItem();
+    void SellAllItem();
+    // Repair-all of the equipped items / of the main inventory for the last tick's prices, breaking
+    // one gold and one silver where needed; a price the wallet cannot cover changes nothing.
+    void RapairAllEquipment();
+    void RapairAllInventory();
+    void ChangeRepairSingleMode();
+    // A tap on a sale cell with an item, outside the single-repair mode: the sale window with the
+    // cell's item, its unit price and the price of the stack (ManagerCanvasSaleWindow.cpp). The sell
+    // buttons are hidden for a worn item of the equipment column.
+    void ShowSaleWindow(SlotData& cell);
+
 private:
+    void SellItem(bool whole);
     // The per-frame steps in the world and on the account screen.
     void UpdateHud();
     void UpdateAccountScreen();
