@@ -103,6 +103,7 @@ void ManagerCanvas::LoadInventoryMain() {
         inventoryGridList = live->inventoryMain;
         DrawStacks(cellsInventory, *live->inventoryMain, character->inventoryMainCount, &emptyCellLoot, MainViewLabel);
     }
+    LoadMyCoins();
     LoadInventoryEquipmentment();
     LoadInventoryConsumable();
 }
@@ -115,6 +116,7 @@ void ManagerCanvas::LoadInventoryResource() {
         inventoryGridList = live->inventoryResource;
         DrawStacks(cellsInventory, *live->inventoryResource, character->inventoryResourceCount, nullptr, CountLabel);
     }
+    LoadMyCoins();
     LoadInventoryEquipmentment();
     LoadInventoryConsumable();
 }
@@ -154,7 +156,12 @@ void ManagerCanvas::EquipmentItem() {
         slot->item = OpenItem->config;
         slot->durability = OpenItem->durability;
         // The tapped stack leaves first, so that the item taken off cannot top it up and vanish with it.
-        stack->list->erase(stack->list->begin() + static_cast<std::ptrdiff_t>(stack->index));
+        // A slot wears one: of a stack of several pieces, the others stay.
+        Item& tapped = *(*stack->list)[stack->index];
+        if (tapped.count > 1)
+            tapped.count -= 1;
+        else
+            stack->list->erase(stack->list->begin() + static_cast<std::ptrdiff_t>(stack->index));
         if (worn) live->AddNewLoot(*worn, false);
         OpenSlot->loot.reset();
         OpenItem.reset();

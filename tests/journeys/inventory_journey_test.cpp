@@ -143,8 +143,8 @@ TEST_F(InventoryJourneys, TheSwordGoesIntoTheVaultAndComesBack) {
     EXPECT_EQ(j.TextsOf(column + "0/label"), std::vector<std::string>{"3"}) << "the potions moved up";
     EXPECT_EQ(j.TextsOf(column + "1/label"), std::vector<std::string>{"100/100"}) << "the sword is back";
 
-    std::vector<Json> saves;
-    for (const Json& answer : j.answers)
+    std::vector<nlohmann::json> saves;
+    for (const nlohmann::json& answer : j.answers)
         if (answer.contains("prefs")) saves.push_back(answer["prefs"]);
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[0]["local_data_inventoryVault"]["value"], "101:100:1,");

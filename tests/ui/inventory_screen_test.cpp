@@ -98,6 +98,14 @@ TEST_F(InventoryScreen, TheBagButtonOpensTheScreenOnTheMainViewAtTheNextFrame) {
     EXPECT_EQ(LabelOf(GridCell(0)), "60/100");
 }
 
+TEST_F(InventoryScreen, TheRedrawShowsTheWallet) {
+    canvas().Coins.at(2).Count = 3;
+    canvas().Coins.at(3).Count = 7;
+    canvas().LoadInventoryMain();
+    EXPECT_EQ(TextAt("UI/canvasGame/moduleInventory/walletGold/text"), "3");
+    EXPECT_EQ(TextAt("UI/canvasGame/moduleInventory/walletRubies/text"), "7");
+}
+
 TEST_F(InventoryScreen, ACellsWindowOffersTheButtonsOfItsItem) {
     SetMain({Stack(kSword), Stack(kHealth, 3)});
     canvas().LoadInventoryMain();
@@ -137,6 +145,16 @@ TEST_F(InventoryScreen, EquippingASwordPutsItOnTheWeaponSlotWithItsWear) {
     // The record follows at once.
     ASSERT_EQ(character().inventoryEquip->size(), 1u);
     EXPECT_EQ(character().inventoryEquip->at(0)->config, Item(kSword));
+}
+
+TEST_F(InventoryScreen, EquippingOneOfSeveralSwordsInAStackLeavesTheOthers) {
+    SetMain({Stack(kSword, 3, 100)});
+    canvas().LoadInventoryMain();
+    OpenGridCell(0);
+    canvas().EquipmentItem();
+
+    EXPECT_EQ(EquipmentOf(ItemTagEquip::EqWeapon).at(0)->item, Item(kSword));
+    EXPECT_EQ(CountsOf(*live().inventoryMain, kSword), std::vector<int>{2});
 }
 
 TEST_F(InventoryScreen, EquippingAThirdRingReturnsTheFirstRingCellsItem) {
