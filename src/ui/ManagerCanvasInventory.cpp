@@ -76,6 +76,24 @@ void PutOnSlot(const engine::Ref<engine::GameObject>& slot, const std::shared_pt
     if (SlotData* cell = CellOf(slot)) cell->loot = item;
 }
 
+// The inventory grid with the main or the resource inventory, then the wallet and both columns. The
+// main view shows the common empty look and wear, the resource view each cell's own look and counts.
+void DrawGrid(ManagerCanvas& canvas, bool resourceView) {
+    LocalPlayerData* live = LocalPlayerData::instance.get();
+    const CustomComponents::Character* character = Selected();
+    if (live && character) {
+        std::shared_ptr<ItemList>& list = resourceView ? live->inventoryResource : live->inventoryMain;
+        DropEmptied(list);
+        canvas.inventoryGridList = list;
+        DrawStacks(canvas.cellsInventory, *list,
+                   resourceView ? character->inventoryResourceCount : character->inventoryMainCount,
+                   resourceView ? nullptr : &canvas.emptyCellLoot, resourceView ? CountLabel : MainViewLabel);
+    }
+    canvas.LoadMyCoins();
+    canvas.LoadInventoryEquipmentment();
+    canvas.LoadInventoryConsumable();
+}
+
 }  // namespace
 
 void ManagerCanvas::ShowInventoryModule() {
@@ -95,31 +113,9 @@ engine::Routine ManagerCanvas::LoadInventory() {
     LoadInventoryMain();
 }
 
-void ManagerCanvas::LoadInventoryMain() {
-    LocalPlayerData* live = LocalPlayerData::instance.get();
-    const CustomComponents::Character* character = Selected();
-    if (live && character) {
-        DropEmptied(live->inventoryMain);
-        inventoryGridList = live->inventoryMain;
-        DrawStacks(cellsInventory, *live->inventoryMain, character->inventoryMainCount, &emptyCellLoot, MainViewLabel);
-    }
-    LoadMyCoins();
-    LoadInventoryEquipmentment();
-    LoadInventoryConsumable();
-}
+void ManagerCanvas::LoadInventoryMain() { DrawGrid(*this, false); }
 
-void ManagerCanvas::LoadInventoryResource() {
-    LocalPlayerData* live = LocalPlayerData::instance.get();
-    const CustomComponents::Character* character = Selected();
-    if (live && character) {
-        DropEmptied(live->inventoryResource);
-        inventoryGridList = live->inventoryResource;
-        DrawStacks(cellsInventory, *live->inventoryResource, character->inventoryResourceCount, nullptr, CountLabel);
-    }
-    LoadMyCoins();
-    LoadInventoryEquipmentment();
-    LoadInventoryConsumable();
-}
+void ManagerCanvas::LoadInventoryResource() { DrawGrid(*this, true); }
 
 void ManagerCanvas::LoadInventoryEquipmentment() {
     LocalPlayerData* live = LocalPlayerData::instance.get();
