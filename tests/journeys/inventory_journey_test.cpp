@@ -6,14 +6,11 @@
 
 #include "JourneyRun.h"
 #include "TempDir.h"
-#include "engine/storage/Credentials.h"
-#include "engine/storage/Prefs.h"
 
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
 // A port on which nothing listens: the client plays offline from the local save.
 const char* kNoServer = "127.0.0.1:9";
 
@@ -24,15 +21,7 @@ const std::string kQuickSlot0 = kInventory + "/quickSlots/slotConsumable0";
 const std::string kWeaponSlot = kInventory + "/equipmentSlots/EqWeapon";
 
 // Offline entry from the stored pair; a game second later the characteristics are shown.
-const std::vector<std::string> kEnter{
-    "wait 0.2", "tap buttonSignIn", "until " + kSlot0 + " text=Nomad 2", "wait 0.2", "tap startButton",
-    "until moduleLoadWorld hidden 5", "wait 1.2",
-};
-
-std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
-}
+const std::vector<std::string> kEnter = Then(EnterOfflineAsNomad(), {"wait 1.2"});
 
 }  // namespace
 
@@ -40,17 +29,10 @@ class InventoryJourneys : public ::testing::Test {
 protected:
     // A character saved with a rusty sword and three health potions in its bag.
     void SeedCharacter() {
-        engine::Prefs::Open(Data());
-        engine::Credentials::Open(Data());
-        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
-                 {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"},
-                 {"local_data_location", "map_03"}, {"local_data_posx", "20"}, {"local_data_posz", "4"},
-                 {"local_data_inventoryMain", "101:100:1,301:0:3,"}})
-            engine::Prefs::SetString(key, value);
-        engine::Prefs::Save();
-        ASSERT_TRUE(engine::Credentials::Set("password", "secret1"));
-        engine::Prefs::Close();
+        ASSERT_TRUE(SeedNomad(Data(), {{"local_data_location", "map_03"},
+                                       {"local_data_posx", "20"},
+                                       {"local_data_posz", "4"},
+                                       {"local_data_inventoryMain", "101:100:1,301:0:3,"}}));
     }
 
     Journey Run(const std::vector<std::string>& commands) const {
