@@ -37,8 +37,9 @@ public:
     // item into the main inventory (`Main` and `Universal`) or the resource inventory (`Resource`),
     // topping up the stacks of the same definition that have room first, in list order; what is left
     // becomes one new entry (a new `Item`: `loot` itself never enters a list) with `loot`'s durability.
-    // `loot.count` ends as the part that topped up no stack. No room test: callers ask `CanAdd` first.
-    // `show` puts up the notice "+<count> <name>" in the player's language.
+    // `loot.count` ends as the part that topped up no stack. No room test: callers that need one ask
+    // `CanAdd` first. `show` puts up the notice "+<count> <name>" in the player's language. An item
+    // without a definition or with a count below 1 takes nothing in.
     void AddNewLoot(Item& loot, bool show);
     // The room test for `item` entering its inventory, by its `backpackStorage`: `Main` against the main
     // cell count, `Resource` against the resource cell count, `Universal` always. A free cell takes

@@ -32,7 +32,10 @@ void ShowNotice(const Item& loot) {
     if (!screen) return;
     const ManagerSettings* settings = ManagerSettings::instance.get();
     const Language language = settings ? settings->language : Language::ru;
-    screen->ShowIntakeNotice("+" + std::to_string(loot.count) + " " + ItemName(*loot.config, language));
+    std::string text = std::to_string(loot.count);
+    text.insert(text.begin(), '+');
+    text.append(" ").append(ItemName(*loot.config, language));
+    screen->ShowIntakeNotice(text);
 }
 
 }  // namespace
