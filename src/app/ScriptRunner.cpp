@@ -12,6 +12,7 @@
 
 #include "app/ClientRuntime.h"
 #include "app/ClientTexts.h"
+#include "app/CreatureReport.h"
 #include "app/ObjectPaths.h"
 #include "app/StopSignals.h"
 #include "app/WalkCommands.h"
@@ -84,6 +85,9 @@ void DumpObject(const GameObject& g, std::ostream& out) {
     if (w.text) line["text"] = *w.text;
     if (w.sprite) line["sprite"] = *w.sprite;
     if (w.fill) line["fill"] = *w.fill;
+    const CreatureReport creature = DescribeCreature(g);
+    if (creature.health) line["health"] = *creature.health;
+    if (creature.dead) line["dead"] = *creature.dead;
     out << Line(line) << "\n";
     const engine::Transform* t = g.transform();
     for (int i = 0; i < t->childCount(); ++i) DumpObject(*t->GetChild(i)->gameObject(), out);
