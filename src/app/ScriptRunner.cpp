@@ -186,6 +186,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              // stands alone as the last word.
              std::string text;
              engine::Vector3 point;
+             std::string other;  // the object to be near, when not a point
              double distance = 0;
              bool wantText = cond.substr(0, 5) == "text=";
              if (wantText) {
@@ -199,8 +200,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                  }
                  text = all;
              } else if (cond == "near") {
-                 if (!ParsePoint(args, point) || !ParseDouble(NextWord(args), distance) || distance < 0)
+                 // Near a point, or near another object wherever it goes.
+                 std::string_view ahead = args;
+                 double first;
+                 if (!ParseDouble(NextWord(ahead), first))
+                     other = NextWord(args);
+                 else if (!ParsePoint(args, point))
                      return Fail(usage);
+                 if (!ParseDouble(NextWord(args), distance) || distance < 0) return Fail(usage);
                  limitText = NextWord(args);
                  if (!args.empty() || (!limitText.empty() && !ParseDouble(limitText, limit))) return Fail(usage);
              } else {
@@ -221,8 +228,13 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                  if (cond == "shown") return g && g->activeInHierarchy();
                  if (cond == "hidden") return !g || !g->activeInHierarchy();
                  if (!g) return false;
-                 if (cond == "near")
-                     return static_cast<double>(engine::Vector3::Distance(WorldPositionOf(*g), point)) <= distance;
+                 if (cond == "near") {
+                     std::string ignored;
+                     const GameObject* to = other.empty() ? nullptr : ResolveObject(c.runtime.scene(), other, ignored);
+                     if (!other.empty() && !to) return false;
+                     const engine::Vector3 there = to ? WorldPositionOf(*to) : point;
+                     return static_cast<double>(engine::Vector3::Distance(WorldPositionOf(*g), there)) <= distance;
+                 }
                  auto w = DescribeWidgets(*g);
                  return w.text && *w.text == text;
              };

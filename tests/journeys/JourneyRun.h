@@ -28,3 +28,10 @@ struct Journey {
     // The object paths each run of `command` (a "dump") listed, in order of the runs.
     std::vector<std::vector<std::string>> DumpedPaths(const std::string& command) const;
 };
+
+// The local player's proxy, whose navigation agent `goto` walks.
+inline const std::string kPlayerGhost = "World/transformPlayerParent/LocalPlayer/ghost";
+
+// From the sign-in screen of a device with the terms accepted: guest entry, "Wanderer" created on
+// the device, and start; then `then`.
+std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then);
