@@ -19,6 +19,8 @@ public:
     UiEvent<std::string> onValueChanged;
     // Run with the text when the user finishes editing.
     UiEvent<std::string> onEndEdit;
+    // Run with the text when the user presses Return in the field (after onEndEdit), as a form is sent.
+    UiEvent<std::string> onSubmit;
 
     const std::string& text() const { return text_; }
     // Cut to the character limit; onValueChanged runs if the text changed.

@@ -78,6 +78,13 @@ void InputRouter::Handle(const SDL_Event& e, const Scene& scene, int screenHeigh
     }
 }
 
+void InputRouter::SyncTextInput() {
+    const bool editing = FocusedField() != nullptr;
+    if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (editing) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 void InputRouter::MouseDown(const Scene& scene, float x, float y) {
     MouseButtons::Set(MouseButtons::kPrimary, true);
     Selectable* target = HitTest(scene, {x, y});
@@ -114,11 +121,15 @@ void InputRouter::Drag(float x) {
 }
 
 void InputRouter::Key(int keycode, bool down, bool repeat) {
-    if (InputField* field = FocusedField()) {
-        // Keys typed into a field are the field's, not the game's.
-        if (!down) return;
-        if (keycode == SDLK_BACKSPACE) EraseLastCharacter(*field);
-        else if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) EndEdit(field);
+    if (InputField* field = FocusedField(); field && down) {
+        // Keys typed into a field are the field's, not the game's. Releases still reach the game, so
+        // that a key held when the field took the focus does not stay held there.
+        if (keycode == SDLK_BACKSPACE) {
+            EraseLastCharacter(*field);
+        } else if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) {
+            EndEdit(field);
+            field->onSubmit.Invoke(field->text());
+        }
         return;
     }
     if (repeat) return;

@@ -13,7 +13,7 @@ class Scene;
 // widget under it (it runs when the button is released over the widget it was pressed on); a
 // press where the screens take no clicks goes to the nearest collider under it in the main camera's
 // view (OnMouseDown); the left button (and a touch, which SDL turns into it) is the primary one;
-// typing goes to the focused input field (Return ends the edit); WASD and the arrow keys drive
+// typing goes to the focused input field (Return ends the edit and submits it); WASD and the arrow keys drive
 // the thumb-stick; every other key, and those too, pass to Keys by name.
 class InputRouter {
 public:
@@ -23,6 +23,9 @@ public:
     const Selectable* pressed() const { return pressed_.get(); }
     // Lets go of everything held (the window lost focus).
     void Release();
+    // The window's text input follows the focus: on while an input field has it (however it got
+    // it: a click, or the game focusing one), off otherwise.
+    void SyncTextInput();
 
 private:
     void MouseDown(const Scene& scene, float x, float y);

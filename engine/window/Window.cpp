@@ -52,6 +52,7 @@ Window::~Window() {
 }
 
 bool Window::PumpEvents(const Scene& scene) {
+    input_.SyncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {

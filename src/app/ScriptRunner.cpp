@@ -83,6 +83,7 @@ void DumpObject(const GameObject& g, std::ostream& out) {
     line["components"] = kinds;
     WidgetReport w = DescribeWidgets(g);
     if (w.text) line["text"] = *w.text;
+    if (w.shows) line["shows"] = *w.shows;
     if (w.sprite) line["sprite"] = *w.sprite;
     if (w.fill) line["fill"] = *w.fill;
     const CreatureReport creature = DescribeCreature(g);
@@ -286,7 +287,9 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              if (!g) return Fail(error);
              auto w = DescribeWidgets(*g);
              if (!w.text) return Fail(client_texts::kNoWidget + std::string(Trim(args)));
-             return json{{"ok", true}, {"text", *w.text}};
+             json answer{{"ok", true}, {"text", *w.text}};
+             if (w.shows) answer["shows"] = *w.shows;
+             return answer;
          }},
         {"shown",
          [](Context& c, std::string_view args) {

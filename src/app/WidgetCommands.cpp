@@ -1,5 +1,8 @@
 #include "app/WidgetCommands.h"
 
+#include <string>
+#include <utility>
+
 #include "app/ClientTexts.h"
 #include "app/ObjectPaths.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +23,10 @@
 WidgetReport DescribeWidgets(const engine::GameObject& object) {
     WidgetReport r;
     if (auto* field = object.GetComponent<engine::InputField>()) r.text = field->text();
-    else if (auto* text = object.GetComponent<engine::Text>()) r.text = text->text;
+    else if (auto* text = object.GetComponent<engine::Text>()) {
+        r.text = text->text;
+        if (std::string visible = text->visibleText(); visible != text->text) r.shows = std::move(visible);
+    }
     if (auto* image = object.GetComponent<engine::Image>()) {
         if (image->sprite) r.sprite = image->sprite->name;
         if (image->fillAmount() < 1.0f) r.fill = image->fillAmount();

@@ -10,6 +10,9 @@ class GameObject;
 // What `dump` shows of an object's widgets.
 struct WidgetReport {
     std::optional<std::string> text;
+    // What a label displays where its markup changes that (colour tags interpreted); none where it
+    // shows its text as it is.
+    std::optional<std::string> shows;
     std::optional<std::string> sprite;
     std::optional<float> fill;  // an image shown only in part (a bar, a cool-down)
 };

@@ -13,8 +13,12 @@ std::optional<std::string> WorldLabel(const engine::GameObject& drawn) {
     const engine::GameObject* holders[] = {&drawn, drawn.transform()->parent() ? drawn.transform()->parent()->gameObject() : nullptr};
     for (const engine::GameObject* g : holders) {
         if (!g) continue;
-        if (const auto* creature = g->GetComponent<Options>())
+        if (const auto* creature = g->GetComponent<Options>()) {
+            // Only the figure is named, not each part drawn on it (limbs, sword, target marker).
+            const engine::Renderer* figure = creature->model.get();
+            if (g != &drawn && figure && figure->gameObject() != &drawn) return std::nullopt;
             return creature->config && !creature->config->nameUnit.empty() ? creature->config->nameUnit : g->name;
+        }
         if (const auto* npc = g->GetComponent<NpcPlace>())
             return npc->unit && !npc->unit->nameUnit.empty() ? npc->unit->nameUnit : g->name;
         if (const auto* player = g->GetComponent<LocalPlayerMovement>())

@@ -40,6 +40,9 @@ void ManagerData::Start() {
     LookTextures::instance = this;
     QuestMarkers::instance = this;
     ProgressBook::instance = this;
+    WorldScreensState::instance = this;
+    SaleViewState::instance = this;
+    QuestJournal::instance = this;
 
     local_data_login = Prefs::GetString(Key(T::kLogin));
     local_data_password = engine::Credentials::Get(Key(T::kCredentialPassword)).value_or(std::string());

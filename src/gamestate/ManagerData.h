@@ -31,6 +31,9 @@
 #include "state/Enemy.h"
 #include "state/Resource.h"
 #include "ui/MenuState.h"
+#include "ui/WorldScreensState.h"
+#include "ui/SaleViewState.h"
+#include "ui/QuestJournal.h"
 #include "world/appearance/LookTextures.h"
 #include "world/combat/ProgressBook.h"
 #include "world/creatures/CreatureLists.h"
@@ -59,7 +62,10 @@ class ManagerData : public engine::Component,
                     public CreatureLists,
                     public LookTextures,
                     public QuestMarkers,
-                    public ProgressBook {
+                    public ProgressBook,
+                    public WorldScreensState,
+                    public SaleViewState,
+                    public QuestJournal {
 public:
     static inline engine::Ref<ManagerData> instance;
 
@@ -203,7 +209,7 @@ public:
     void LoadAllSpawnPoints();
 
     // Small services of the screens.
-    void LoadQuestInfos();
+    void LoadQuestInfos() override;
     void Tutorial1Update() override;
     bool CheckValidationStringData(std::string_view _data) const override;
     void CloseModuleMail();
@@ -217,6 +223,13 @@ public:
     void EnterTheGame();
 
     // The fields as the interfaces above hand them out.
+    CoinPrice RepairPriceAllEquip() const override {
+        return {repairPriceAllEquipGoldCoin, repairPriceAllEquipSilverCoin, repairPriceAllEquipBronzeCoin};
+    }
+    CoinPrice RepairPriceAllInventory() const override {
+        return {repairPriceAllInventoryGoldCoin, repairPriceAllInventorySilverCoin, repairPriceAllInventoryBronzeCoin};
+    }
+    bool& FlagRepairSingle() override { return flagRepairSingle; }
     std::shared_ptr<CustomComponents::Account>& Account() override { return account; }
     std::shared_ptr<CustomComponents::Character>& SelectedCharacter() override { return selectedCharacter; }
     const std::shared_ptr<CustomComponents::Character>& CreatedCharacter() const override { return createdCharacter; }
@@ -259,6 +272,7 @@ public:
     engine::Transform* LootParent() const override { return lootParent.get(); }
     const engine::Template& LootZonePrefab() const override { return lootInteractiveZonePrefab; }
     engine::Transform* LootZoneParent() const override { return lootInteractiveZoneParent.get(); }
+    const engine::Template& NpcZonePrefab() const override { return lootInteractiveZoneNPCPrefab; }
     const std::vector<AssetName>& Skins() const override { return skins; }
     const std::vector<AssetName>& HairColors() const override { return hairColors; }
     const AssetName& NullTexture() const override { return nullTexture; }
@@ -270,6 +284,15 @@ public:
     CustomComponents::Character* LookOfCreated() override { return createdCharacter.get(); }
     engine::Color QuestColorOrange() const override { return questColorOrange; }
     engine::Color QuestColorSilver() const override { return questColorSilver; }
+    engine::Transform* QuestInfosParent() const override { return questInfosParent.get(); }
+    std::vector<engine::Ref<QuestInfo>>& QuestInfos() override { return questInfos; }
+    int& LastDayDailyRewardDone() override { return lastDayDailyRewardDone; }
+    const std::vector<DailyRewardDataRef>& DailyRewards30Days() const override { return dailyRewards30Days; }
+    std::vector<engine::Ref<engine::GameObject>>& AllPrefabsDayReward() override { return allPrefabsDayReward; }
+    QuestDataRef& SelectedQuest() override { return selectedQuest; }
+    QuestDataRef& InteractionQuest() override { return interactionQuest; }
+    QuestStatus& InteractionQuestStatus() override { return interactionQuestStatus; }
+    const std::vector<QuestDataRef>& AllQuests() const override { return allQuests; }
 
 private:
     void MenuClock();

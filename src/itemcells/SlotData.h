@@ -8,19 +8,19 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "itemcells/LootCellDetector.h"
 #include "itemcells/RepairSingleAnimation.h"
 #include "state/Enumerations.h"
 #include "state/Item.h"
 
-class LootDetector;
-
 // The item cell on every grid: the item it shows and its kind. Each cell has an image, and a label
-// as its first child.
+// as its first child; a loot-window cell has a mark shown while it holds an item as its first child
+// and its count text as the second.
 class SlotData : public engine::Component {
 public:
-    std::shared_ptr<Item> loot;  // none on an empty cell
+    std::shared_ptr<Item> loot;  // none on an empty cell; on a loot cell the container's own entry
     bool taked = false;  // a loot cell whose item was taken
-    engine::Ref<LootDetector> detector;  // on a loot cell: the detector whose target is the container shown
+    engine::Ref<LootCellDetector> detector;  // on a loot cell: the detector whose target is the container shown
     ItemTagEquip type = ItemTagEquip::None;  // the cell's kind
     engine::SpriteHandle filledCellLoot;  // the cell's own empty look
     int slotIndex = 0;  // the cell's index in its grid
@@ -29,4 +29,13 @@ public:
     engine::Ref<RepairSingleAnimation> chieldAnimation;  // the blinking overlay of a quick-use cell
     engine::Ref<engine::GameObject> rubies_icon;  // the price mark of the vault's buy cell
     engine::Ref<engine::Text> rubies_cost;
+
+    // A tap on a loot cell: coins go to the wallet at once; any other item only when it fits the
+    // inventories (else the no-room notice and nothing more), then the cell is cleared. A cell whose
+    // entry the detector's container no longer holds (the container gone, or another target taken
+    // since the window was filled) takes nothing, so that no item is taken twice.
+    void TakeLoot();
+    // Empties a loot cell once per filling and removes its entry from the container, which then
+    // closes when emptied; the inventory grid is redrawn. Nothing without a current container.
+    void ClearSlot();
 };

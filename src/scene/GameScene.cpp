@@ -15,6 +15,8 @@
 #include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
+#include "scene/SceneHudSale.h"
+#include "scene/SceneInteraction.h"
 #include "scene/SceneInterface.h"
 #include "scene/SceneLookModel.h"
 #include "scene/ScenePlayer.h"
@@ -123,7 +125,9 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
         BuildPlayerParts(scene, *player, *canvas);
     BuildSessionParts(scene, *managers, *canvas, *data);
     FinishInterface(scene, *canvas, *live, *data);
+    BuildInteraction(scene, *canvas, *data);
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
+    BindSaleView(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
 #include "world/combat/ATargetDetector.h"
 #include "world/combat/Arrow.h"
 #include "world/combat/BattleManager.h"
 #include "world/combat/BloodPrefabRemove.h"
+#include "world/combat/CombatTexts.h"
 #include "world/combat/WeaponTrigger.h"
 #include "world/player/LocalPlayerMovement.h"
 
@@ -21,6 +23,8 @@ constexpr float kBloodSeconds = 2;
 constexpr float kTimeEvade = 1;
 constexpr float kTargetingRadius = 8;
 constexpr float kSwordReach = 1.2f;
+constexpr float kBodyRadius = 0.35f;
+constexpr float kBodyHeight = 1.8f;
 
 engine::GameObject* Child(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Vector3 at = {}) {
     engine::GameObject* made = scene.CreateObject(name, parent.transform());
@@ -75,6 +79,15 @@ void BuildPlayerCombat(engine::Scene& scene, engine::GameObject& world, LocalPla
     player.orientation = {Child(scene, "orientationFast", skin, {0, 0, 0.6f}),
                           Child(scene, "orientationHit", skin, {0, 0, -0.6f}),
                           Child(scene, "orientationSlow", skin, {0, 0, 1})};
+
+    // The player is the online player that humanoid enemies engage, and its body what their swords touch.
+    player.gameObject()->tag = std::string(CombatTexts::kTagPlayerOnline);
+    engine::GameObject* body = Child(scene, "body", skin);
+    body->tag = std::string(CombatTexts::kTagPlayerOnline);
+    auto* hull = body->AddComponent<engine::CapsuleCollider>();
+    hull->radius = kBodyRadius;
+    hull->height = kBodyHeight;
+    hull->center = {0, kBodyHeight / 2, 0};
 
     engine::GameObject* sphere = Child(scene, "targetDetector", skin);
     auto* range = sphere->AddComponent<engine::SphereCollider>();

@@ -1,5 +1,10 @@
 #include "scene/SceneHudBindings.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/InputField.h"
 #include "scene/BindButton.h"
 #include "ui/ManagerCanvas.h"
 #include "world/player/LocalPlayerMovement.h"
@@ -13,6 +18,20 @@ void BindAction(ManagerCanvas& canvas, std::string_view path, Action action) {
         if (LocalPlayerMovement* player = LocalPlayerMovement::instance.get()) action(*player);
     });
 }
+
+// The market's tab buttons and the operations they run.
+struct MarketTab {
+    std::string_view button;
+    void (ManagerCanvas::*select)();
+};
+constexpr std::array<MarketTab, 6> kMarketTabs{{
+    {"buttonReward", &ManagerCanvas::MarketSelectReward},
+    {"buttonRuby", &ManagerCanvas::MarketSelectRuby},
+    {"buttonPromotion", &ManagerCanvas::MarketSelectPromotion},
+    {"buttonResource", &ManagerCanvas::MarketSelectResource},
+    {"buttonPremium", &ManagerCanvas::MarketSelectPremium},
+    {"buttonGold", &ManagerCanvas::MarketSelectGold},
+}};
 
 }  // namespace
 
@@ -40,4 +59,24 @@ void BindHudScreens(ManagerCanvas& canvas) {
     Bind(canvas, canvas.moduleBarman, "buttonClose", [](ManagerCanvas& c) { c.ShowBarmanModule(false); });
     Bind(canvas, canvas.moduleVendor, "buttonClose", [](ManagerCanvas& c) { c.ShowVendorModule(false); });
     Bind(canvas, canvas.moduleCraft, "buttonClose", [](ManagerCanvas& c) { c.ShowCraftModule(false); });
+
+    // The map, the market with its tabs, the mail button and chat.
+    Bind(canvas, canvas.ButtomsCombatFalse, "buttonMap", [](ManagerCanvas& c) { c.ShowModuleMap(); });
+    Bind(canvas, canvas.moduleMap, "buttonClose", [](ManagerCanvas& c) { c.CloseModuleMap(); });
+    Bind(canvas, canvas.ButtomsCombatFalse, "buttonMarket", [](ManagerCanvas& c) { c.ShowModuleMarket(); });
+    Bind(canvas, canvas.moduleMarket, "buttonClose", [](ManagerCanvas& c) { c.CloseModuleMarket(); });
+    for (const MarketTab& tab : kMarketTabs)
+        Bind(canvas, canvas.moduleMarket, tab.button, [select = tab.select](ManagerCanvas& c) { (c.*select)(); });
+    Bind(canvas, canvas.canvasGame, "button_mail", [](ManagerCanvas& c) { c.ShowModuleMail(); });
+    Bind(canvas, canvas.moduleController, "localPlayerChat", [](ManagerCanvas& c) { c.OpenChatInput(); });
+    Bind(canvas, canvas.inputChat, "buttonSend", [](ManagerCanvas& c) { c.SendChatMessage(c.inputChat.get()); });
+    if (engine::GameObject* chat = canvas.inputChat.get())
+        if (auto* field = chat->GetComponent<engine::InputField>()) {
+            const engine::Ref<ManagerCanvas> controller(&canvas);
+            field->onSubmit.AddListener([controller](const std::string&) {
+                if (ManagerCanvas* c = controller.get()) c->SendChatMessage(c->inputChat.get());
+            });
+        }
+    Bind(canvas, canvas.questInformation, "buttomQuestAccept", [](ManagerCanvas& c) { c.QuestTake(); });
+    Bind(canvas, canvas.questInformation, "buttomQuestDone", [](ManagerCanvas& c) { c.QuestGive(); });
 }

@@ -150,8 +150,11 @@ engine::Template QuestRowTemplate() {
         engine::GameObject* row = scene.CreateObject("questInfo");
         row->AddComponent<engine::RectTransform>()->sizeDelta = {360, 56};
         row->AddComponent<engine::Image>()->color = ui_builder::kButtonColor;
-        row->AddComponent<engine::Button>();
+        auto* button = row->AddComponent<engine::Button>();
         auto* info = row->AddComponent<QuestInfo>();
+        button->onClick.AddListener([self = engine::Ref<QuestInfo>(info)] {
+            if (QuestInfo* r = self.get()) r->Activation();
+        });
         info->quest_info_name = Label(scene, row, "quest_info_name", {8, 24, 344, 30}, SceneTexts::kQuestRowName);
         info->quest_info_progress =
             Label(scene, row, "quest_info_progress", {8, 2, 344, 22}, SceneTexts::kQuestRowProgress);

@@ -1,6 +1,8 @@
 #include <string>
 #include <string_view>
 
+#include "economy/mail/DailyReward.h"
+#include "economy/mail/MailData.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/SceneInterfaceTemplates.h"
@@ -38,8 +40,11 @@ engine::Template ButtonRowTemplate(std::string_view name) {
 engine::Template QuestButtonTemplate() {
     return engine::Template("questButton", [](engine::Scene& scene) {
         engine::GameObject* row = TemplateRoot(scene, "questButton", 380, 64);
-        row->AddComponent<engine::Button>();
+        auto* button = row->AddComponent<engine::Button>();
         auto* info = row->AddComponent<QuestInformation>();
+        button->onClick.AddListener([self = engine::Ref<QuestInformation>(info)] {
+            if (QuestInformation* r = self.get()) r->Action();
+        });
         info->questName = Label(scene, row, "questName", {64, 0, 316, 64}, "", 18);
         info->questStatusImage = Icon(scene, row, "questStatusImage", {8, 8, 48, 48});
         return row;
@@ -49,14 +54,15 @@ engine::Template QuestButtonTemplate() {
 engine::Template MailRowTemplate() {
     return engine::Template("mailMessage", [](engine::Scene& scene) {
         engine::GameObject* row = TemplateRoot(scene, "mailMessage", 760, 176);
-        Icon(scene, row, "icon", {16, 40, 96, 96});
-        Label(scene, row, "name", {128, 110, 420, 44}, "", 22);
-        Label(scene, row, "description", {128, 60, 420, 40}, "", 18);
-        Label(scene, row, "count", {16, 8, 96, 30}, "", 16);
+        auto* mail = row->AddComponent<MailData>();
+        mail->icon = Icon(scene, row, "icon", {16, 40, 96, 96});
+        mail->name = Label(scene, row, "name", {128, 110, 420, 44}, "", 22);
+        mail->description = Label(scene, row, "description", {128, 60, 420, 40}, "", 18);
+        mail->count = Label(scene, row, "count", {16, 8, 96, 30}, "", 16);
         engine::GameObject* take = Element(scene, row, "buttonTake", {580, 56, 160, 64});
         take->AddComponent<engine::Image>()->color = kButtonColor;
         take->AddComponent<engine::Button>();
-        Label(scene, take, "button", {0, 0, 160, 64}, "");
+        mail->button = Label(scene, take, "button", {0, 0, 160, 64}, "");
         return row;
     });
 }
@@ -65,10 +71,11 @@ engine::Template DayRewardTemplate() {
     return engine::Template("dayReward", [](engine::Scene& scene) {
         engine::GameObject* tile = TemplateRoot(scene, "dayReward", 112, 280);
         tile->AddComponent<engine::Button>();
-        Label(scene, tile, "day", {4, 236, 104, 36}, "", 16);
-        Icon(scene, tile, "icon", {16, 110, 80, 80});
-        Label(scene, tile, "count", {4, 60, 104, 36}, "", 16);
-        Icon(scene, tile, "takedRewardIcon", {36, 12, 40, 40}, false);
+        auto* reward = tile->AddComponent<DailyReward>();
+        reward->day = Label(scene, tile, "day", {4, 236, 104, 36}, "", 16);
+        reward->icon = Icon(scene, tile, "icon", {16, 110, 80, 80});
+        reward->count = Label(scene, tile, "count", {4, 60, 104, 36}, "", 16);
+        reward->takedRewardIcon = Icon(scene, tile, "takedRewardIcon", {36, 12, 40, 40}, false)->gameObject();
         return tile;
     });
 }

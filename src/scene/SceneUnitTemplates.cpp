@@ -11,14 +11,13 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
+#include "scene/SceneCreatureParts.h"
 #include "scene/WorldSceneTexts.h"
 #include "state/UnitData.h"
 #include "world/WorldTexts.h"
-#include "world/creatures/AIWeaponTrigger.h"
 #include "world/creatures/Bandit.h"
 #include "world/creatures/Bear.h"
 #include "world/creatures/Boar.h"
@@ -120,15 +119,11 @@ engine::GameObject* BuildCreature(engine::Scene& scene, const UnitData& unit, co
         bear->attackSpeed = unit.runSpeed;
         bear->attackValue = unit.attack;
     }
-    if (look.armed) {
-        engine::GameObject* weapon = scene.CreateObject(std::string(T::kWeapon), body->transform());
-        weapon->transform()->SetLocalPosition({look.size.x / 2 + 0.3f, look.size.y * 0.6f, 0.5f});
-        weapon->transform()->SetLocalScale({0.1f, 0.1f, 1.0f});
-        weapon->AddComponent<engine::BoxCollider>()->isTrigger = true;
-        weapon->AddComponent<engine::Renderer>(engine::RendererKind::Box)->material.color = {0.75f, 0.75f, 0.8f};
-        weapon->AddComponent<AIWeaponTrigger>()->options = options;
-        options->attackCollider = weapon;
-    }
+    if (look.armed)
+        if (auto* fighter = body->GetComponent<Bandit>())
+            creature_parts::AddFighterParts(scene, *body, *options, *fighter, look.size, look.color, unit.UnitSet);
+    creature_parts::AddAnimator(*body, *options, unit.nameUnit, unit.prefab);
+    creature_parts::AddSelectMarker(scene, *body, *options, look.size);
     return body;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Log.h"
 #include "economy/npc/QuestManager.h"
+#include "scene/SceneNpcServices.h"
 #include "gamestate/ManagerData.h"
 #include "scene/SceneUnitTemplates.h"
 #include "scene/SceneWorldNavigation.h"
@@ -198,6 +199,7 @@ void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObj
             giver->config = place.unit;
             data.allQuestManagers.emplace_back(giver);
         }
+        AddNpcService(*npc, *place.unit, content);
     }
 }
 

@@ -57,11 +57,12 @@ void BuildMarket(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& 
     }
 }
 
+// The strip lives on the market's reward tab, where the market opens.
 void BuildDailyRewards(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& canvas) {
-    engine::GameObject* daily = Panel(scene, game, "moduleDailyRewards", {140, 160, 1000, 400}, kWindowColor, false);
+    engine::GameObject* tab = canvas.panelReward.get();
+    engine::GameObject* daily = Panel(scene, tab ? tab : game, "moduleDailyRewards", {100, 100, 1000, 400}, kWindowColor);
     canvas.moduleDailyRewards = daily;
     canvas.dailyRewardsText = Label(scene, daily, "dailyRewardsText", {20, 340, 800, 44}, T::kDailyRewards, 26);
-    CloseButton(scene, daily, "buttonClose", {936, 340, 48, 48}, T::kClose, daily);
     canvas.parentDayReward = RowHolder(scene, daily, "parentDayReward", {20, 40, 960, 280}, 112, true)->transform();
 }
 

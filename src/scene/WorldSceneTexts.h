@@ -29,6 +29,9 @@ struct WorldSceneTexts {
     static constexpr std::string_view kModel = "model";
     static constexpr std::string_view kOpened = "opened";
     static constexpr std::string_view kWeapon = "weapon";
+    static constexpr std::string_view kAttackCollider = "attackCollider";
+    static constexpr std::string_view kSelectSprite = "selectSprite";
+    static constexpr std::string_view kHips = "hips";
 
     // Tags the interaction and combat code look for.
     static constexpr std::string_view kTagEnemy = "Enemy";

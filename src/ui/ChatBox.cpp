@@ -18,8 +18,15 @@ void ChatBox::ShowMessage(std::string _msg, std::string _name) {
     SetShown(message, true);
     SetShown(nickname, true);
     gameObject()->SetActive(true);
-    if (engine::Text* t = message.get()) t->text = std::move(_msg);
-    if (engine::Text* t = nickname.get()) t->text = std::move(_name);
+    // Players type these: markup in them is shown as typed, never interpreted.
+    if (engine::Text* t = message.get()) {
+        t->richText = false;
+        t->text = std::move(_msg);
+    }
+    if (engine::Text* t = nickname.get()) {
+        t->richText = false;
+        t->text = std::move(_name);
+    }
     timer = kShowSeconds;
 }
 
@@ -45,7 +52,8 @@ void ChatBox::LateUpdate() {
             transform()->SetPosition(screen);
     }
     timer -= engine::Time::deltaTime();
-    if (timer < 0) {
+    // Reaching 0 exactly expires the bubble too, or it would stay up for good.
+    if (timer <= 0) {
         timer = 0;
         DecreaceTimer();
     }

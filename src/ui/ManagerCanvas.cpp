@@ -10,6 +10,9 @@
 #include "ui/MenuState.h"
 #include "ui/SignInTexts.h"
 #include "ui/UiTexts.h"
+#include "ui/WorldScreensTexts.h"
+#include "shell/ManagerSound.h"
+#include "shell/SoundChannel.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ void ManagerCanvas::Awake() {
     HealthBars::instance = this;
     DeathScreen::instance = this;
     GatheringBar::instance = this;
+    ItemIntakeScreen::instance = this;
+    InteractionScreens::instance = this;
+    NpcScreens::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {
@@ -74,10 +80,12 @@ void ManagerCanvas::SelectModuleMenuAccount() {
 }
 
 engine::Routine ManagerCanvas::ShowAchivement(engine::SpriteHandle _icon, std::string _name) {
-    co_await engine::WaitForSecondsRealtime(0.1f);
+    co_await engine::WaitForSecondsRealtime(WorldScreensTexts::kBannerDelay);
     if (engine::Image* icon = achivementIcon.get()) icon->sprite = _icon;
     if (engine::Text* name = achivementName.get()) name->text = _name;
     SetShown(moduleAchivement, true);
-    co_await engine::WaitForSecondsRealtime(2.3f);
+    if (ManagerSound* sound = ManagerSound::instance.get())
+        sound->PlayEffect(sound->achivementSound, SoundChannel::kDeaths);
+    co_await engine::WaitForSecondsRealtime(WorldScreensTexts::kBannerShown);
     SetShown(moduleAchivement, false);
 }

@@ -26,9 +26,12 @@
 #include "state/Item.h"
 #include "ui/FirstStartSettings.h"
 #include "world/appearance/DemoCharacter.h"
+#include "world/interaction/InteractionScreens.h"
+#include "world/interaction/NpcScreens.h"
 #include "world/player/DeathScreen.h"
 #include "world/player/GatheringBar.h"
 #include "world/player/HealthBars.h"
+#include "world/player/ItemIntakeScreen.h"
 #include "world/player/QuickUseButtons.h"
 
 class InteractiveBar;
@@ -38,7 +41,9 @@ class TextLifeTime;
 // The one screen controller: every module, panel and widget of the interface that the game reaches.
 // A module is shown and hidden as a whole. Fields are configured with the scene.
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
-                      public DeathScreen, public QuickUseButtons, public GatheringBar {
+                      public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
+                      public InteractionScreens,
+                      public NpcScreens {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -320,10 +325,10 @@ public:
     // The combat-stance button: toggles the combat set and the player's stance.
     void ActivePreCombat();
     // The NPC windows; the barman's, vendor's and craft master's play their sound when they open.
-    void ShowQuestModule(bool _status);
-    void ShowBarmanModule(bool _status);
-    void ShowVendorModule(bool _status);
-    void ShowCraftModule(bool _status);
+    void ShowQuestModule(bool _status) override;
+    void ShowBarmanModule(bool _status) override;
+    void ShowVendorModule(bool _status) override;
+    void ShowCraftModule(bool _status) override;
     void ShowAuctionModule(bool _status);
     // Back to the plain HUD: the inventory, item, death, loot, quest, vendor and vault windows close.
     void ShowGameModule();
@@ -382,8 +387,90 @@ public:
     engine::Image* LocalPlayerHpBar() const override;
     engine::Image* LocalPlayerEnergyBar() const override;
     InteractiveBar* ResourceBar() const override;
+    // Item intake's view of the wallet and its notice (ManagerCanvasIntake.cpp).
+    std::vector<Coin>& Wallet() override;
+    void ShowIntakeNotice(const std::string& text) override;
+
+    // The interaction detector's view of the screens (ManagerCanvasInteraction.cpp).
+    void ShowLootWindow(bool shown) override;
+    engine::SpriteHandle EmptyLootCell() const override;
+    void CloseQuestWindow() override;
+    void CloseBarmanWindow() override;
+    void CloseVendorWindow() override;
+    void CloseCraftWindow() override;
+    void BackToGameScreen() override;
+    void OpenVault() override;
+    void ShowNoRoom() override;
+    void RedrawInventory() override;
+    engine::Camera* GameCamera() const override;
+
+    // The quest screens (ManagerCanvasQuests.cpp).
+    // Opens (or, with `_status` false, hides) the quest window for `_data`; its buttons follow
+    // `_statusQuest`: accept for a quest to take, hand in for one that is done, none while it runs.
+    void ShowQuestInformation(bool _status, QuestDataRef _data, QuestStatus _statusQuest);
+    // The window's rewards, and its name and description in ru or en; remembers the quest shown.
+    void QuestInformationRefresh(QuestDataRef _data);
+    // Takes the quest shown unless it is already taken or completed; the windows close in any case.
+    void QuestTake();
+    // Hands in the quest opened as done: one met objective is taken from the resource inventory and
+    // the rewards are granted, once, only while the quest is active. Quest 100 ends the first tutorial.
+    void QuestGive();
+    // The quest giver's list rows, drawn by status.
+    void ClearQuestRows() override;
+    void AddQuestRow(const QuestDataRef& quest, QuestStatus status) override;
+
+    // The vendor's sale view and the wallet (ManagerCanvasSelling.cpp, ManagerCanvasWallet.cpp).
+    // Carries the wallet (100 bronze make a silver, 100 silver a gold) and writes its counts.
+    void LoadMyCoins();
+    // The sale grid from the main inventory (emptied stacks dropped first), then the equipment
+    // column; from the resource inventory; the equipment column alone.
+    void LoadInventoryMainSale();
+    void LoadInventoryResourceSale();
+    void LoadInventoryEquipmentSale();
+    // The sale window's buttons: one unit or the whole stack of the window's item, from the main
+    // inventory or else the resource inventory, for its sale price; the window closes.
+    void SellOneItem();
+    void SellAllItem();
+    // Repair-all of the equipped items / of the main inventory for the last tick's prices, breaking
+    // one gold and one silver where needed; a price the wallet cannot cover changes nothing.
+    void RapairAllEquipment();
+    void RapairAllInventory();
+    void ChangeRepairSingleMode();
+    // A tap on a sale cell with an item, outside the single-repair mode: the sale window with the
+    // cell's item, its unit price and the price of the stack (ManagerCanvasSaleWindow.cpp). The sell
+    // buttons are hidden for a worn item of the equipment column.
+    void ShowSaleWindow(SlotData& cell);
+
+    // The map, the market, the mail window, the daily-reward strip and chat (ManagerCanvasMap.cpp,
+    // ManagerCanvasMarket.cpp, ManagerCanvasMail.cpp, ManagerCanvasDailyRewards.cpp, ManagerCanvasChat.cpp).
+    // The map with a row per active quest; closing it hides it and the quest window, and the rows it
+    // had go 0.5 s of game time later.
+    void ShowModuleMap();
+    void CloseModuleMap();
+    // The market over a hidden HUD, always on its reward tab; closing it brings the HUD back.
+    void ShowModuleMarket();
+    void CloseModuleMarket();
+    // The six tabs: each shows its own panel and hides the other five.
+    void MarketSelectPromotion();
+    void MarketSelectGold();
+    void MarketSelectPremium();
+    void MarketSelectResource();
+    void MarketSelectRuby();
+    void MarketSelectReward();
+    // The mail window with a row per entry still holding its item, numbered from 1000, 180 high each.
+    void ShowModuleMail();
+    // At world entry: the highest day claimed, then a tile per day of the strip, and its title.
+    void LoadDailyRewards();
+    // Sends the line typed into `input`'s field as the played character's, unless it is empty; the
+    // input closes either way.
+    void SendChatMessage(engine::GameObject* input);
+    // Opens the chat input with its field focused, where the HUD shows the chat button.
+    void OpenChatInput();
 
 private:
+    void SellItem(bool whole);
+    // The chat key: it opens the chat input, or sends the line while the input is open.
+    void FollowChatKey();
     // The per-frame steps in the world and on the account screen.
     void UpdateHud();
     void UpdateAccountScreen();

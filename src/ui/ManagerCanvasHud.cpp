@@ -75,6 +75,7 @@ void ManagerCanvas::Update() {
 }
 
 void ManagerCanvas::UpdateHud() {
+    FollowChatKey();
     BattleManager* battle = BattleManager::instance.get();
     const bool combat = battle && battle->combat;
     if (combat) {

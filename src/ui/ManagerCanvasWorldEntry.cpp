@@ -150,6 +150,7 @@ void ManagerCanvas::StartLoadGame() {
     }
 
     if (player) AddChatBubble(*selected, player->skin);
+    LoadDailyRewards();
     SetShown(cameraGame, true);
     if (engine::GameObject* layer = data->ImmortalLayer()) layer->SetActive(true);
     ChangeCanvas();

@@ -14,4 +14,7 @@ public:
     engine::Ref<engine::Text> questName;
     engine::Ref<engine::Image> questStatusImage;
     QuestStatus questStatus = QuestStatus::Unlock;
+
+    // The row's button: the quest window for this quest in the row's status.
+    void Action();
 };

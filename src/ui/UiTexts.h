@@ -19,4 +19,10 @@ struct UiTexts {
     // The first tutorial's quest, and the item a character receives with it.
     static constexpr std::string_view kTutorialQuest = "100";
     static constexpr std::string_view kTutorialItem = "7000";
+
+    // Notices of a sale ("-3 Wood") and of a repair-all's coins ("-0 Gold 1 Silver 20 Bronze").
+    static constexpr std::string_view kSaleNoticeSign = "-";
+
+    // A quest reward's count follows this mark.
+    static constexpr std::string_view kQuestRewardCount = "x";
 };

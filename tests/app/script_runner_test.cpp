@@ -84,6 +84,18 @@ TEST_F(ScriptRunnerTest, TypeSetsTheFieldAndTextReadsIt) {
     EXPECT_EQ(Run("text Canvas/Status")["text"], "idle");
 }
 
+TEST_F(ScriptRunnerTest, TextTellsWhatALabelShowsWhereItsMarkupChangesIt) {
+    label->text = "<color=red>alarm</color> now";
+    const json rich = Run("text Canvas/Status");
+    EXPECT_EQ(rich["text"], "<color=red>alarm</color> now");
+    EXPECT_EQ(rich["shows"], "alarm now");
+    label->richText = false;
+    EXPECT_FALSE(Run("text Canvas/Status").contains("shows")) << "shown as typed";
+    label->text = "idle";
+    label->richText = true;
+    EXPECT_FALSE(Run("text Canvas/Status").contains("shows")) << "nothing to interpret";
+}
+
 TEST_F(ScriptRunnerTest, UntilRunsFramesUntilTheConditionHoldsOrTimesOut) {
     // A routine-free way to change the scene later: a component that edits the label after 0.5 s.
     struct Later : engine::Component {

@@ -11,6 +11,7 @@
 #include "state/Character.h"
 #include "support/GameSceneFixture.h"
 #include "support/TickWorld.h"
+#include "world/creatures/Options.h"
 #include "world/map/SpawnPoint.h"
 
 namespace {
@@ -36,6 +37,14 @@ TEST_F(WorldLabelsTest, CreaturesNpcsAndPlayersAreNamedOverTheirBodiesAndTheWorl
     ASSERT_GT(wolf->transform()->childCount(), 0);
     EXPECT_EQ(WorldLabel(*wolf->transform()->GetChild(0)->gameObject()), std::optional<std::string>("Wolf"))
         << "the model under the creature carries its name";
+    SpawnPoint* fighters = scene->Find("World/SpawnPoints/bandit_1")->GetComponent<SpawnPoint>();
+    fighters->InitializeUnit();
+    ASSERT_TRUE(fighters->UnitObject);
+    EXPECT_EQ(LabelOf("World/SpawnPoints/bandit_1/Bandit/model"), std::optional<std::string>("Bandit"));
+    EXPECT_EQ(WorldLabel(*fighters->UnitObject->GetComponent<Options>()->selectSprite), std::nullopt);
+    for (const char* part : {"head", "leftArm", "weapon"})
+        EXPECT_EQ(LabelOf(std::string("World/SpawnPoints/bandit_1/Bandit/") + part), std::nullopt)
+            << "a part drawn on the fighter is not named again: " << part;
     EXPECT_EQ(LabelOf("World/NPC/Vendor/model"), std::optional<std::string>("Vendor"));
     EXPECT_EQ(LabelOf("World/NPC/Quest giver"), std::optional<std::string>("Quest giver"));
     EXPECT_EQ(LabelOf("World/transformPlayerParent/LocalPlayer/skin"), std::optional<std::string>("Hero7"));

@@ -1,5 +1,10 @@
 #include "JourneyRun.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/storage/Credentials.h"
+#include "engine/storage/Prefs.h"
+
 Journey Journey::Run(const std::vector<std::string>& args, std::vector<std::string> commands,
                      const std::string& workDir) {
     Journey journey;
@@ -55,6 +60,17 @@ std::vector<std::vector<std::string>> Journey::DumpedPaths(const std::string& co
         for (const nlohmann::json& object : listed[i]) paths.push_back(object.value("path", ""));
     }
     return runs;
+}
+
+void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
+                   const std::vector<std::pair<std::string, int>>& numbers, const std::string& password) {
+    engine::Prefs::Open(dataDir);
+    engine::Credentials::Open(dataDir);
+    for (const auto& [key, value] : texts) engine::Prefs::SetString(key, value);
+    for (const auto& [key, value] : numbers) engine::Prefs::SetInt(key, value);
+    engine::Prefs::Save();
+    EXPECT_TRUE(engine::Credentials::Set("password", password));
+    engine::Prefs::Close();
 }
 
 std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {

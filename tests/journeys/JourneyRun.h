@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,11 @@ struct Journey {
     // The object paths each run of `command` (a "dump") listed, in order of the runs.
     std::vector<std::vector<std::string>> DumpedPaths(const std::string& command) const;
 };
+
+// A local save in the preferences of `dataDir`, as a client that played offline left it: the text and
+// number preferences, and the stored password.
+void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
+                   const std::vector<std::pair<std::string, int>>& numbers, const std::string& password);
 
 // The local player's proxy, whose navigation agent `goto` walks.
 inline const std::string kPlayerGhost = "World/transformPlayerParent/LocalPlayer/ghost";

@@ -5,8 +5,6 @@
 
 #include "JourneyRun.h"
 #include "TempDir.h"
-#include "engine/storage/Credentials.h"
-#include "engine/storage/Prefs.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -53,17 +51,12 @@ class ResurrectionJourneys : public ::testing::Test {
 protected:
     // A character saved at (25, 0, 0) with half its health and `rubies`.
     void SeedCharacter(int rubies) {
-        engine::Prefs::Open(Data());
-        engine::Credentials::Open(Data());
-        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
-                 {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"},
-                 {"local_data_location", "map_03"}, {"local_data_posx", "25"}, {"local_data_currentHealth", "-50"}})
-            engine::Prefs::SetString(key, value);
-        engine::Prefs::SetInt("local_data_rubies", rubies);
-        engine::Prefs::Save();
-        ASSERT_TRUE(engine::Credentials::Set("password", "secret1"));
-        engine::Prefs::Close();
+        SeedLocalSave(Data(),
+                      {{"local_data_license", "true"}, {"login", "walker1"}, {"local_data_login", "walker1"},
+                       {"local_data_name", "Nomad"}, {"local_data_skin", "texture_skin_01"},
+                       {"local_data_location", "map_03"}, {"local_data_posx", "25"},
+                       {"local_data_currentHealth", "-50"}},
+                      {{"local_data_rubies", rubies}}, "secret1");
     }
 
     Journey Run(const std::vector<std::string>& commands) const {

@@ -32,6 +32,8 @@
 //   wait     {type, count, timeoutMs}  answer once `count` records of `type` ("connect",
 //            "event", "disconnect", "ack") exist, with "ok" false on time-out
 //   exit                  answer, then stop
+//
+// As a game server does, it relays every "chatMessage" to every client, the sender included.
 const http = require('http');
 const readline = require('readline');
 const { Server } = require('socket.io');
@@ -100,6 +102,7 @@ io.on('connection', (socket) => {
     record({ type: 'event', event, args });
     const rule = rules.get(event);
     if (rule) applyRule(rule, socket, args);
+    if (event === 'chatMessage') io.emit('chatMessage', ...args);
   });
   socket.on('disconnect', (reason) => record({ type: 'disconnect', reason }));
 });

@@ -89,6 +89,24 @@ TEST(ContentLoader, DefaultPackLoadsAndCoversEveryKindOfRecord) {
     }));
 }
 
+TEST(ContentLoader, DefaultCreaturesHaveWhatTheirBehaviourNeeds) {
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    struct Case {
+        const char* name;
+        float leastDecay;  // prey must lie long enough for a wolf to eat it
+    };
+    for (const Case& c : {Case{"Wolf", 0}, Case{"Bear", 0}, Case{"Boar", 0}, Case{"Deer", 15}, Case{"Rabbit", 15},
+                          Case{"Zombie", 0}, Case{"Bandit", 0}, Case{"Bandit chief", 0}}) {
+        SCOPED_TRACE(c.name);
+        const auto unit = std::find_if(loaded.pack->units.begin(), loaded.pack->units.end(),
+                                       [&c](const UnitDataRef& u) { return u->nameUnit == c.name; });
+        ASSERT_NE(unit, loaded.pack->units.end());
+        EXPECT_GE((*unit)->decay, c.leastDecay);
+        EXPECT_GT((*unit)->resistance, 0) << "a stun must end";
+    }
+}
+
 TEST(ContentLoader, RecordsReadTextsAgainstTheLoadedDefinitions) {
     ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     ASSERT_TRUE(loaded.ok()) << loaded.error;

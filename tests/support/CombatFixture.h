@@ -11,6 +11,7 @@
 
 #include "GameSceneFixture.h"
 #include "ScriptedDraws.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -80,3 +81,16 @@ protected:
         return names;
     }
 };
+
+// The animator parameters a sword fighter's model declares.
+inline engine::AnimatorController FighterController() {
+    engine::AnimatorController controller;
+    controller.name = "fighter";
+    using T = engine::AnimatorParameterType;
+    for (const char* name : {"attack", "aim_move", "base_move", "takedamage", "death", "block", "stun", "attack_fail"})
+        controller.parameters.push_back({name, T::Bool, 0});
+    for (const char* name : {"base_speed", "other_state_num", "Horizontal", "Vertical"})
+        controller.parameters.push_back({name, T::Float, 0});
+    controller.parameters.push_back({"inaim", T::Trigger, 0});
+    return controller;
+}

@@ -21,6 +21,10 @@ public:
     bool lockNPC = false, orderDone = false;
     bool LockNPC() const override { return lockNPC; }
     bool OrderDone() const override { return orderDone; }
+    void FinishOrder() override {
+        orderDone = true;
+        lockNPC = false;
+    }
 };
 
 std::string LabelOf(const engine::Ref<engine::GameObject>& button) {

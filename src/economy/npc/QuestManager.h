@@ -8,10 +8,11 @@
 #include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
 #include "world/appearance/FleshDrop.h"
+#include "world/interaction/QuestOffer.h"
 
 // A quest giver: the quests it knows, the ones it currently offers or takes back, and its overhead
 // marker.
-class QuestManager : public engine::Component {
+class QuestManager : public engine::Component, public QuestOffer {
 public:
     std::vector<QuestDataRef> questList;  // configured with the scene
     std::vector<std::string> showQuestList;  // decimal ids of the quests offered or taken back now
@@ -22,4 +23,7 @@ public:
     // Once a game second: rebuilds the offered quests and the marker from the selected character's
     // quests and resource inventory, and records the active quests whose objectives are met.
     virtual void UpdateManagers();
+
+    const std::vector<QuestDataRef>& QuestList() const override { return questList; }
+    const std::vector<std::string>& ShowQuestList() const override { return showQuestList; }
 };

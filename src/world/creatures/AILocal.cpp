@@ -1,29 +1,68 @@
 #include "world/creatures/AILocal.h"
 
-#include <string>
-
+#include "engine/animation/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
-#include "engine/time/WaitForSeconds.h"
+#include "world/AnimatorParameters.h"
 #include "world/combat/BattleManager.h"
-#include "world/combat/CombatTexts.h"
-#include "world/player/LocalPlayerCamera.h"
+#include "world/creatures/CreatureAnimTexts.h"
+#include "world/creatures/CreatureLists.h"
+#include "world/interaction/LootData.h"
 #include "world/player/LocalPlayerMovement.h"
 
 namespace {
 
-constexpr float kSwingEnergy = 17;
 constexpr float kHome = 1.85f;
 constexpr float kSinkingBelow = 50;
 constexpr float kSinkPerStep = 0.001f;
-constexpr float kTagDelay = 1.5f;
+
+// A scene-placed fighter counts its aggro in physics time, swings dearer and cools down longer,
+// and dies only below no health.
+constexpr FighterRules kPlacedRules{
+    .swingEnergy = 17,
+    .swingCooldown = {2, 3},
+    .recoilDivisor = 12,
+    .brokenCooldown = {1, 1.5f},
+    .brokenRecoilDivisor = 1,
+    .tagDelay = 1.5f,
+    .aggroFromModel = false,
+    .leavingResetsAggro = false,
+    .needsOnlineTag = true,
+    .neutralTakesTarget = true,
+    .recoilEndsEngagement = false,
+    .closingSetsVertical = true,
+    .blowStopsAgent = false,
+    .rewindsBlockSpark = false,
+    .stunnedOnlyBleeds = false,
+    .killsAtZero = false,
+    .recoilsFromHitter = true,
+};
 
 }  // namespace
+
+AILocal::AILocal() : FighterCore(kPlacedRules) {}
+
+std::optional<FighterState> AILocal::State() {
+    return FighterState{lockAttack, lockDamage, lockBlock,         lockDeath, stunned,
+                        attackPermanentEnd, statHp, statCurrentEnergy, aTarget, aiAnimator};
+}
+
+engine::NavMeshAgent* AILocal::Agent() const { return GetComponent<engine::NavMeshAgent>(); }
+
+float AILocal::AggroStep() const { return engine::Time::fixedDeltaTime(); }
+
+void AILocal::Start() {
+    if (!aiAnimator) aiAnimator = GetComponent<engine::Animator>();
+    if (LocalPlayerMovement* player = LocalPlayerMovement::instance.get()) aTarget = player->skin;
+    if (engine::NavMeshAgent* agent = Agent()) agent->speed = engine::Random::Range(1.8f, 2.5f);
+}
 
 void AILocal::FixedUpdate() {
     if (lockDeath) {
@@ -35,58 +74,52 @@ void AILocal::FixedUpdate() {
         }
         return;
     }
-    if (stunned || !npcReturn) return;
+    if (stunned) return;
+    if (!lockDamage) CheckDistanceOnline();
+    if (!npcReturn) return;
     engine::GameObject* home = spawnPoint.get();
     if (!home) return;
     returnDistance = engine::Vector3::Distance(transform()->position(), home->transform()->position());
     if (returnDistance < kHome) {
         transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+        const AnimatorParameters anim{aiAnimator.get()};
+        anim.Float(CreatureAnimTexts::kVertical, 0);
+        anim.Float(CreatureAnimTexts::kHorizontal, 0);
         npcReturn = false;
     }
 }
 
-void AILocal::Attack() {
-    if (lockDeath || lockDamage || statCurrentEnergy <= kSwingEnergy) return;
-    lockAttack = true;
-    statCurrentEnergy -= kSwingEnergy;
-    timeEvadeCurrent = timeEvade * 2.5f;
-}
+void AILocal::Update() { FrameStep(); }
 
-void AILocal::TakeDamage(float dmg, engine::GameObject* player) {
-    if (LocalPlayerCamera* camera = LocalPlayerCamera::instance.get()) camera->attackDrizz = 0.3f;
-    if (!lockDeath) {
-        statHp -= dmg;
-        // Exactly 0 still recoils; only below 0 kills.
-        if (statHp < 0) {
-            lockBlock = false;
-            Death(nullptr);
-        } else {
-            lockDamage = true;
-            timeEvadeCurrent = timeEvade / 12;
-            lastWhoHitMe = player;
-            if (lockAttack) {
-                lockAttack = false;
-                attackCooldown = engine::Random::Range(1.0f, 1.5f);
-                timeEvadeCurrent = timeEvade;
-            }
-        }
-    }
-    GeneralBehavior::TakeDamage(dmg, player);
-}
+void AILocal::LateUpdate() { FaceOpponent(); }
 
-void AILocal::Death(Options* options) {
-    (void)options;
-    lockDeath = true;
-    if (auto* agent = GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
-    StartRoutine(SwapTag(kTagDelay));
-}
+void AILocal::Attack() { Swing(); }
 
-engine::Routine AILocal::SwapTag(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    gameObject()->tag = std::string(CombatTexts::kTagDeathEnemy);
-    if (engine::GameObject* bone = hips.get()) {
-        bone->tag = std::string(CombatTexts::kTagDeathEnemy);
+void AILocal::Death(Options*) { Fall(); }
+
+void AILocal::TakeDamage(float dmg, engine::GameObject* player) { Blow(dmg, player); }
+
+void AILocal::MarkFallen(FighterState& state) { state.dead = true; }
+
+void AILocal::OnTagged() {
+    if (engine::GameObject* bone = hips.get())
         if (auto* box = bone->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
-    }
     if (BattleManager* battle = BattleManager::instance.get()) battle->controlSwapAi = false;
+}
+
+void AILocal::SpawnLoot() {
+    if (!DropList || DropList->empty()) return;
+    CreatureLists* lists = CreatureLists::instance.get();
+    engine::Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    engine::GameObject* container = nullptr;
+    if (lists && lists->LootPrefab())
+        container = engine::Instantiate(lists->LootPrefab(), transform());
+    else
+        container = scene->CreateObject("loot", transform());
+    if (!container) return;
+    container->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    auto* loot = container->GetComponent<LootData>();
+    if (!loot) loot = container->AddComponent<LootData>();
+    loot->DropList = DropList;
 }

@@ -42,4 +42,6 @@ public:
     virtual engine::Transform* LootParent() const = 0;
     virtual const engine::Template& LootZonePrefab() const = 0;
     virtual engine::Transform* LootZoneParent() const = 0;
+    // The world button of an NPC or a resource node, made under LootZoneParent too.
+    virtual const engine::Template& NpcZonePrefab() const = 0;
 };

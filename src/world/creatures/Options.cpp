@@ -9,6 +9,7 @@
 #include "engine/services/Log.h"
 #include "state/UnitData.h"
 #include "world/WorldTexts.h"
+#include "world/appearance/FleshDrop.h"
 #include "world/creatures/Bandit.h"
 #include "world/creatures/Bear.h"
 #include "world/creatures/Boar.h"
@@ -65,6 +66,9 @@ void Options::Start() {
     } else if (name == W::kBandit) {
         family = UnitFamily::Bandit;
         if (data) Join(*this, data->AllBandits());
+        // The fighter is dressed in its unit's outfit over a random look.
+        if (Bandit* fighter = GetComponent<Bandit>())
+            if (::FleshDrop* look = fighter->DropComponent.get()) look->HumanoidRefreshSet(config->UnitSet);
     }
     decay = config->decay;
 }

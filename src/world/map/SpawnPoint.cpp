@@ -18,6 +18,8 @@
 #include "world/WorldTexts.h"
 #include "world/creatures/AIWeaponTrigger.h"
 #include "world/creatures/Options.h"
+#include "world/interaction/InteractiveNPCZone.h"
+#include "world/interaction/LootData.h"
 #include "world/map/UnitTemplates.h"
 #include "world/player/LocalPlayerMovement.h"
 #include "world/player/PlayerSession.h"
@@ -165,14 +167,18 @@ void SpawnPoint::InitializeUnit() {
     if (!made) return;
 
     if (IsResourcePoint()) {
-        // The node's loot container and its interaction button come with the node's own components.
         engine::Transform* body = made->transform();
+        // A node made without a container gets an empty one, so that every node can be gathered.
+        resource = made->GetComponent<LootData>();
+        if (!resource) resource = made->AddComponent<LootData>();
         resourceModel = body->childCount() > 0 ? body->GetChild(0)->gameObject() : nullptr;
         const bool flower = unit->nameUnit == WorldTexts::kFlowerBlue || unit->nameUnit == WorldTexts::kFlowerRed;
         // A node made without a second child has nothing to animate.
         resourceAnimator = !flower && body->childCount() > 1
                                ? body->GetChild(1)->gameObject()->GetComponent<engine::Animator>()
                                : nullptr;
+        InteractiveNPCZone::Create(*made, true);
+        InitializeLoot();
         return;
     }
     SetUpCreature(*made);
@@ -198,10 +204,20 @@ void SpawnPoint::RefreshStats() {
 }
 
 void SpawnPoint::InitializeLoot() {
+    if (!unit) return;
+    if (IsResourcePoint()) {
+        if (LootData* node = resource.get()) RollLoot(*node->DropList, kResourceLootLimit);
+        return;
+    }
     Options* creature = options.get();
-    if (!unit || !creature) return;
+    if (!creature) return;
     if (!creature->loot) creature->loot = std::make_shared<ItemList>();
     RollLoot(*creature->loot, kCreatureLootLimit);
+}
+
+void SpawnPoint::ResourceDepleted() {
+    isActive = false;
+    respawning = WholeSeconds(unit ? unit->respawnTime : 0);
 }
 
 void SpawnPoint::RollLoot(ItemList& loot, size_t limit) const {

@@ -10,6 +10,7 @@
 #include "state/ConfigRefs.h"
 #include "state/Item.h"
 
+class LootData;
 class Options;
 
 // A fixed point of the world that owns one unit: a creature or a resource node.
@@ -19,6 +20,7 @@ public:
     UnitDataRef unit;  // configured with the scene
     engine::Ref<engine::GameObject> UnitObject;  // the created unit; none while absent
     engine::Ref<Options> options;  // the created creature's state
+    engine::Ref<LootData> resource;  // the created resource node's loot container
     engine::Ref<engine::GameObject> resourceModel;  // a resource node's model (its first child)
     engine::Ref<engine::Animator> resourceAnimator;  // a node's opening animator (its second child's)
     bool UnitLive = false;
@@ -47,8 +49,10 @@ public:
     void RefreshResourceStatus();
     // Creates the point's unit from its template, resets its respawn values and rolls its loot.
     void InitializeUnit();
-    // Rolls the creature's loot from the unit's drop table.
+    // Rolls the creature's or the node's loot from the unit's drop table.
     void InitializeLoot();
+    // The node was emptied: it is due again after the unit's respawn time.
+    void ResourceDepleted();
     // Creates a creature point's unit as InitializeUnit does, keeping the respawn values.
     void SpawnUnit();
     // Dresses the creature's model in the unit's skin and its set's armour, trousers, gloves and boots.
@@ -61,6 +65,7 @@ public:
     static constexpr float kReturnedDistance = 3;
     // A creature's loot roll stops once it holds more entries than this.
     static constexpr size_t kCreatureLootLimit = 5;
+    static constexpr size_t kResourceLootLimit = 6;
 
 private:
     // The unit's object under the point at local zero; none (logged) without a unit or its template.

@@ -33,6 +33,21 @@ public:
 
     void Awake() override;
 
+    // The one way an item enters the player's possessions: a coin into its wallet entry, any other
+    // item into the main inventory (`Main` and `Universal`) or the resource inventory (`Resource`),
+    // topping up the stacks of the same definition that have room first, in list order; what is left
+    // becomes one new entry (a new `Item`: `loot` itself never enters a list) with `loot`'s durability.
+    // `loot.count` ends as the part that topped up no stack. No room test: callers that need one ask
+    // `CanAdd` first. `show` puts up the notice "+<count> <name>" in the player's language. An item
+    // without a definition or with a count below 1 takes nothing in.
+    void AddNewLoot(Item& loot, bool show);
+    // The room test for `item` entering its inventory, by its `backpackStorage`: `Main` against the main
+    // cell count, `Resource` against the resource cell count, `Universal` always. A free cell takes
+    // anything; an exactly full inventory takes a stacking item only when its whole count fits into the
+    // free room of the stacks of the same definition; an overfull one takes nothing. Coins are tested
+    // like any item: callers that give coins to the wallet unasked do so before asking. Changes nothing.
+    bool CanAdd(const Item& item) const;
+
     // Once a game second: the characteristics from the base values, the working equipment and the
     // running buffs, into the selected character and the panel; the cell capacities; the bars.
     void RefreshMyCharacteristics();

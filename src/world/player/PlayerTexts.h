@@ -23,6 +23,7 @@ struct PlayerTexts {
     static constexpr std::string_view kTakeDamage = "takedamage";
     static constexpr std::string_view kTakeLoot = "takeloot";
     static constexpr std::string_view kTakeResource = "takeresource";
+    static constexpr std::string_view kTakeBox = "takebox";
     // Animator floats of the player's model.
     static constexpr std::string_view kBaseSpeed = "base_speed";
     static constexpr std::string_view kHorizontal = "Horizontal";
@@ -33,9 +34,9 @@ struct PlayerTexts {
     // The state the block plays by name.
     static constexpr std::string_view kOtherState = "BT Other State";
 
-    static constexpr std::array<std::string_view, 15> kBools = {
+    static constexpr std::array<std::string_view, 16> kBools = {
         kBaseMove, kAimMove, kInAim,  kOutAim,     kAttack,   kAttackLeft, kAttackRight, kEndAttack,
-        kRoll,     kBlock,   kFailBlock, kShoot, kTakeDamage, kTakeLoot, kTakeResource};
+        kRoll,     kBlock,   kFailBlock, kShoot, kTakeDamage, kTakeLoot, kTakeResource, kTakeBox};
     static constexpr std::array<std::string_view, 7> kFloats = {
         kBaseSpeed, kHorizontal, kVertical, kOtherStateNum, kAttackLeftNum, kAttackRightNum, WorldTexts::kMoveMultiplier};
 

@@ -1,4 +1,5 @@
 #include "WindowTestScene.h"
+#include "engine/input/Keys.h"
 #include "engine/input/MouseButtons.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -106,6 +107,38 @@ TEST_F(InputRouterTest, TypingGoesToTheFocusedFieldAndReturnEndsTheEdit) {
     EXPECT_TRUE(button->isSelected());
     Type("x");
     EXPECT_EQ(field->text(), "pl");
+}
+
+TEST_F(InputRouterTest, ReturnSubmitsTheFieldAndAKeyLetGoWhileTypingIsReleasedForTheGame) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* field = MakeWidget<InputField>("Chat", canvas, {100, 100}, {200, 40});
+    std::vector<std::string> ended, submitted;
+    field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    field->onSubmit.AddListener([&](const std::string& t) { submitted.push_back(t); });
+
+    Key(SDLK_SPACE, true);
+    EXPECT_TRUE(Keys::GetKey("space"));
+    field->Select();  // as the game focuses a field
+    router.SyncTextInput();
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE) << "typing is taken while a field has the focus";
+    Key(SDLK_SPACE, false);
+    EXPECT_FALSE(Keys::GetKey("space")) << "the release reaches the game";
+    Key(SDLK_x, true);
+    EXPECT_FALSE(Keys::GetKey("x")) << "a press does not";
+
+    Type("go");
+    Key(SDLK_RETURN, true);
+    EXPECT_EQ(ended, std::vector<std::string>{"go"});
+    EXPECT_EQ(submitted, std::vector<std::string>{"go"});
+
+    // Clicking another widget ends the edit without submitting it.
+    MakeWidget<Button>("Ok", canvas, {400, 100}, {80, 40});
+    Click(150, 120);
+    Click(420, 120);
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_EQ(submitted.size(), 1u);
+    router.SyncTextInput();
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
 }
 
 TEST_F(InputRouterTest, DirectionKeysDriveTheStickAndEveryKeyPassesByName) {

@@ -5,7 +5,6 @@
 #include "CombatFixture.h"
 #include "TickWorld.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "shell/ManagerSound.h"
 #include "state/Progress.h"
@@ -15,18 +14,6 @@
 namespace {
 
 using Role = CustomComponents::AIRole;
-
-engine::AnimatorController FighterController() {
-    engine::AnimatorController controller;
-    controller.name = "fighter";
-    using T = engine::AnimatorParameterType;
-    for (const char* name : {"attack", "aim_move", "base_move", "takedamage", "death", "block", "stun", "attack_fail"})
-        controller.parameters.push_back({name, T::Bool, 0});
-    for (const char* name : {"base_speed", "other_state_num", "Horizontal", "Vertical"})
-        controller.parameters.push_back({name, T::Float, 0});
-    controller.parameters.push_back({"inaim", T::Trigger, 0});
-    return controller;
-}
 
 class BanditTest : public CombatTest {
 protected:
@@ -270,6 +257,25 @@ TEST_F(BanditTest, ASupportCoolsDownThreeTimesSlower) {
         fighter.attackCooldown = 1;
         Step(0.6f);
         EXPECT_NEAR(fighter.attackCooldown, c.left, 1e-5f) << static_cast<int>(c.role);
+    }
+}
+
+TEST_F(BanditTest, BeyondThriceItsAggroRadiusItTakesNoFrameStep) {
+    struct Case {
+        float away;
+        bool active;
+        float left;  // of a cool-down of 1 after 0.6 s
+    };
+    for (const Case& c : {Case{30, true, 0.4f}, Case{30.5f, false, 1.0f}}) {
+        SCOPED_TRACE(c.away);
+        tickworld::PlacePlayer({0, 0, 0});
+        Bandit& fighter = AddFighter({0, 0, c.away});
+        fighter.UpdateData();
+        EXPECT_EQ(Of(fighter).isActive, c.active);
+        fighter.role = Role::Fighter;
+        fighter.attackCooldown = 1;
+        Step(0.6f);
+        EXPECT_NEAR(fighter.attackCooldown, c.left, 1e-5f);
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "state/ConfigRefs.h"
+#include "ui/DayRewardTile.h"
+
+// One tile of the daily-reward strip: a day's reward, whether it can be claimed now and whether it
+// was claimed.
+class DailyReward : public engine::Component, public DayRewardTile {
+public:
+    DailyRewardDataRef rewardData;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> day, count;
+    bool active = false;  // can be claimed now
+    engine::Ref<engine::GameObject> takedRewardIcon;  // the claimed mark
+
+    // Shows the day: its item's icon, its name (English or Russian; other languages keep the
+    // template's) and count. The day can be claimed when it follows the highest day claimed and the
+    // played character's next-claim time has passed; the claimed mark shows for a day already claimed.
+    void Initialization(const DailyRewardDataRef& data) override;
+};

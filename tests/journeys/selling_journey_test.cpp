@@ -1,0 +1,91 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "JourneyRun.h"
+#include "TempDir.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
+const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
+const std::string kSaleView = "/UI/canvasGame/moduleVendor/panelSale";
+// A port on which nothing listens: the client plays offline from the local save.
+const char* kNoServer = "127.0.0.1:9";
+
+}  // namespace
+
+class SellingJourneys : public ::testing::Test {
+protected:
+    // A character saved at the start with three broken blades (8 bronze each) and 95 bronze.
+    void SeedCharacter() {
+        SeedLocalSave(Data(),
+                      {{"local_data_license", "true"}, {"settings_language", "en"}, {"login", "trader1"},
+                       {"local_data_login", "trader1"}, {"local_data_name", "Peddler"},
+                       {"local_data_skin", "texture_skin_01"}, {"local_data_location", "map_03"},
+                       {"local_data_posx", "20"}, {"local_data_posz", "4"}, {"local_data_inventoryMain", "801:0:3,"}},
+                      {{"local_data_bronze", 95}}, "secret1");
+    }
+
+    Journey Run(const std::vector<std::string>& commands) const {
+        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
+                             "2026-01-02T03:04:05Z"},
+                            commands, dir.str());
+    }
+
+    std::string Data() const { return dir / "data"; }
+    TempDir dir;
+};
+
+TEST_F(SellingJourneys, ABladeSoldToTheVendorFillsTheWallet) {
+    SeedCharacter();
+    const Journey j = Run({
+        "wait 0.2",
+        "tap buttonSignIn",
+        "until " + kSlot0 + " text=Peddler 2",
+        "wait 0.2",
+        "tap startButton",
+        "until moduleLoadWorld hidden 5",
+        "wait 1.5",
+        // The vendor stands at (-6, 0, 10); the player stops in front of him.
+        "goto " + kGhost + " -6 0 8.9",
+        "until " + kGhost + " near -6 0 8.9 0.5 60",
+        "until buttonInteractLoot shown 5",
+        "tap buttonInteractLoot",
+        "until moduleVendor shown 2",
+        "tap buttonSaleView",
+        "text bronzeSaleInvntory",
+        "text " + kSaleView + "/saleInventoryGrid/cell0/label",
+        "tap " + kSaleView + "/saleInventoryGrid/cell0",
+        "until ItemInformationSale shown 2",
+        "text informationWindowNameSale",
+        "tap buttonSaleOne",
+        "wait 0.2",
+        "shown ItemInformationSale",
+        "text " + kSaleView + "/saleInventoryGrid/cell0/label",
+        "text bronzeSaleInvntory",
+        "text silverSaleInventory",
+        "wait 1.5",
+        "prefs",
+    });
+
+    ASSERT_EQ(j.FirstFailure(), "");
+    const std::vector<std::string> wallet = j.TextsOf("bronzeSaleInvntory");
+    ASSERT_EQ(wallet.size(), 2u);
+    EXPECT_EQ(wallet[0], "95");
+    EXPECT_EQ(j.AnswerTo("text informationWindowNameSale")["text"], "Broken blade");
+    const std::vector<std::string> cell = j.TextsOf(kSaleView + "/saleInventoryGrid/cell0/label");
+    EXPECT_EQ(cell, (std::vector<std::string>{"3", "2"}));
+    EXPECT_FALSE(j.AnswerTo("shown ItemInformationSale")["shown"].get<bool>());
+    // 95 + 8 bronze carried into a silver.
+    EXPECT_EQ(wallet[1], "3");
+    EXPECT_EQ(j.AnswerTo("text silverSaleInventory")["text"], "1");
+
+    const Json prefs = j.AnswerTo("prefs")["prefs"];
+    EXPECT_EQ(prefs["local_data_bronze"]["value"], 3);
+    EXPECT_EQ(prefs["local_data_silver"]["value"], 1);
+    EXPECT_EQ(prefs["local_data_inventoryMain"]["value"], "801:0:2,");
+}
