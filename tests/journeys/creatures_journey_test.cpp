@@ -80,10 +80,12 @@ TEST_F(CreatureJourneys, AWolfFoughtToDeathLeavesItsLootAndCountsAsAKill) {
     // The wolf circles between its bites and leaves the targeting range, which ends the combat
     // stance while the combat buttons stay: the interact button then puts them away, and the next
     // tap draws the sword again. So every other blow is refused, the buttons being hidden; and once
-    // the wolf lies dead it comes no closer. P keeps the player alive and rested.
+    // the wolf lies dead it comes no closer. P keeps the player alive and rested, and the player
+    // walks back to the spot each time, as the bites knock it away from the wolf's home.
     for (int blow = 0; blow < 40; ++blow)
         for (const std::string& step : {std::string("key p down"), std::string("frames 1"), std::string("key p up"),
-                                        closeIn, std::string("tap buttonInteract"), attack, std::string("wait 1"),
+                                        "goto " + kPlayerGhost + " 74 0 -18", closeIn,
+                                        std::string("tap buttonInteract"), attack, std::string("wait 1"),
                                         "dump " + kWolfPoint})
             commands.push_back(step);
     for (const char* step : {"dump", "wait 0.5", "prefs"}) commands.emplace_back(step);
