@@ -190,23 +190,7 @@ TEST_F(Journeys, AGuestEntersAndCreatesACharacterLocally) {
 
 namespace {
 
-const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
-
-// From the sign-in screen of a device with the terms accepted: guest entry, "Wanderer" created on
-// the device, and start; then `then`.
-std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {
-    std::vector<std::string> commands{"wait 1.5",
-                                      "tap buttonGuest",
-                                      "until moduleCreateCharacter shown 2",
-                                      "type createCharacterInputName Wanderer",
-                                      "tap buttonCreate",
-                                      "until " + kSlot0 + " text=Wanderer 2",
-                                      "wait 0.2",
-                                      "tap startButton",
-                                      "until moduleLoadWorld hidden 5"};
-    commands.insert(commands.end(), then.begin(), then.end());
-    return commands;
-}
+const std::string kGhost = kPlayerGhost;
 
 bool Lists(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
