@@ -51,6 +51,30 @@ std::vector<double> TimesOf(const Journey& j, const std::string& prefix) {
     return times;
 }
 
+const std::string kAttack = "tap buttonAttack";
+const std::string kCloseIn = "until " + kWolf + " near " + kPlayerModel + " 2.6 10";
+const std::string kLootWindow = "/UI/canvasGame/moduleTakeLoot";
+
+// Blows at the wolf of kWolfPoint from nine units off its point, round after round, until well past
+// its death; each round ends with a listing of the point.
+std::vector<std::string> FightTheWolf() {
+    const std::string attack = kAttack, closeIn = kCloseIn;
+    std::vector<std::string> commands{"dump", "goto " + kPlayerGhost + " 74 0 -18",  // nine from the wolf's point
+                                      "until " + kPlayerGhost + " near 74 0 -18 0.5 30"};
+    // The wolf circles between its bites and leaves the targeting range, which ends the combat
+    // stance while the combat buttons stay: the interact button then puts them away, and the next
+    // tap draws the sword again. So every other blow is refused, the buttons being hidden; and once
+    // the wolf lies dead it comes no closer. P keeps the player alive and rested, and the player
+    // walks back to the spot each time, as the bites knock it away from the wolf's home.
+    for (int blow = 0; blow < 40; ++blow)
+        for (const std::string& step : {std::string("key p down"), std::string("frames 1"), std::string("key p up"),
+                                        "goto " + kPlayerGhost + " 74 0 -18", closeIn,
+                                        std::string("tap buttonInteract"), attack, std::string("wait 1"),
+                                        "dump " + kWolfPoint})
+            commands.push_back(step);
+    return commands;
+}
+
 }  // namespace
 
 class CreatureJourneys : public ::testing::Test {
@@ -74,20 +98,8 @@ protected:
 };
 
 TEST_F(CreatureJourneys, AWolfFoughtToDeathLeavesItsLootAndCountsAsAKill) {
-    const std::string attack = "tap buttonAttack", closeIn = "until " + kWolf + " near " + kPlayerModel + " 2.6 10";
-    std::vector<std::string> commands{"dump", "goto " + kPlayerGhost + " 74 0 -18",  // nine from the wolf's point
-                                      "until " + kPlayerGhost + " near 74 0 -18 0.5 30"};
-    // The wolf circles between its bites and leaves the targeting range, which ends the combat
-    // stance while the combat buttons stay: the interact button then puts them away, and the next
-    // tap draws the sword again. So every other blow is refused, the buttons being hidden; and once
-    // the wolf lies dead it comes no closer. P keeps the player alive and rested, and the player
-    // walks back to the spot each time, as the bites knock it away from the wolf's home.
-    for (int blow = 0; blow < 40; ++blow)
-        for (const std::string& step : {std::string("key p down"), std::string("frames 1"), std::string("key p up"),
-                                        "goto " + kPlayerGhost + " 74 0 -18", closeIn,
-                                        std::string("tap buttonInteract"), attack, std::string("wait 1"),
-                                        "dump " + kWolfPoint})
-            commands.push_back(step);
+    const std::string attack = kAttack, closeIn = kCloseIn;
+    std::vector<std::string> commands = FightTheWolf();
     for (const char* step : {"dump", "wait 0.5", "prefs"}) commands.emplace_back(step);
     const Journey j = Run(commands);
     ASSERT_EQ(j.answers.size(), j.commands.size()) << j.run.stderrText;
@@ -159,4 +171,32 @@ TEST_F(CreatureJourneys, AWolfLeftBeyondItsPointsRangeIsRemovedAndRespawnsAfterI
     const double removed = TimesOf(j, away).at(0), returned = TimesOf(j, back).at(0);
     EXPECT_GE(returned - removed, 59.0) << "the wolf unit's respawn time is 60 seconds";
     EXPECT_LE(returned - removed, 62.0);
+}
+
+TEST_F(CreatureJourneys, TheDeadWolfsBagIsPickedUpIntoTheInventory) {
+    std::vector<std::string> commands = FightTheWolf();
+    for (const std::string& step :
+         {std::string("prefs"), "goto " + kPlayerGhost + " World/lootParent/loot", std::string("until buttonInteractLoot shown 20"),
+          std::string("tap buttonInteractLoot"), "until " + kLootWindow + " shown 3", "tap " + kLootWindow + "/slots/slot0",
+          std::string("wait 1"), std::string("prefs")})
+        commands.push_back(step);
+    const Journey j = Run(commands);
+    ASSERT_EQ(j.answers.size(), j.commands.size()) << j.run.stderrText;
+    // The last eight commands before "quit": the first listing, the pick-up, the second listing.
+    const size_t first = j.commands.size() - 9, last = j.commands.size() - 2;
+    for (size_t i = first; i <= last; ++i)
+        EXPECT_TRUE(j.answers[i].value("ok", false)) << j.commands[i] << " -> " << j.answers[i].dump();
+
+    // The wolf drops hide (204) and raw meat (206): before the take the save holds neither, after it one.
+    auto resources = [&](size_t answer) {
+        const Json& prefs = j.answers[answer].at("prefs");
+        return prefs.contains("local_data_inventoryResource") ? prefs["local_data_inventoryResource"]["value"].get<std::string>()
+                                                              : std::string();
+    };
+    const std::string before = resources(first), after = resources(last);
+    EXPECT_EQ(before.find("204:"), std::string::npos) << before;
+    EXPECT_EQ(before.find("206:"), std::string::npos) << before;
+    EXPECT_TRUE(after.rfind("204:", 0) == 0 || after.rfind("206:", 0) == 0 || after.find(",204:") != std::string::npos ||
+                after.find(",206:") != std::string::npos)
+        << after;
 }
