@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "shell/ManagerSettings.h"
 #include "shell/SettingsTexts.h"
+#include "state/DailyRewardClock.h"
 #include "state/LocalSave.h"
 #include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
@@ -67,14 +68,8 @@ void ManagerData::LocalCreateCharacter() {
     }
 
     const engine::DateTime now = engine::Clock::UtcNow();
-    const int moment[6] = {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
-    int* clock[6] = {&created->lastDailyRewardYear, &created->lastDailyRewardMonth,
-                     &created->lastDailyRewardDay,  &created->lastDailyRewardHour,
-                     &created->lastDailyRewardMinute, &created->lastDailyRewardSecond};
-    for (size_t i = 0; i < T::kNextReward.size(); ++i) {
-        *clock[i] = moment[i];
-        Prefs::SetInt(Key(T::kNextReward[i]), moment[i]);
-    }
+    SetDailyRewardClock(*created, now);
+    StoreDailyRewardClock(now);
     Prefs::Save();
 
     created->SetHp(100);

@@ -6,6 +6,7 @@
 #include "net/MessageRead.h"
 #include "net/ProtocolTexts.h"
 #include "state/CharacterListLoad.h"
+#include "state/DailyRewardClock.h"
 #include "state/RecordTexts.h"
 
 namespace CharacterRecord {
@@ -114,12 +115,7 @@ std::shared_ptr<Character> FromCreated(const Json& record, const engine::DateTim
     auto character = std::make_shared<Character>(M::Text(record, P::kKeyName), M::Text(record, P::kKeySkin));
     ApplyCreated(*character, record);
     character->SetHp(P::kFullHealth);
-    character->lastDailyRewardYear = utcNow.Year();
-    character->lastDailyRewardMonth = utcNow.Month();
-    character->lastDailyRewardDay = utcNow.Day();
-    character->lastDailyRewardHour = utcNow.Hour();
-    character->lastDailyRewardMinute = utcNow.Minute();
-    character->lastDailyRewardSecond = utcNow.Second();
+    SetDailyRewardClock(*character, utcNow);
     return character;
 }
 

@@ -14,6 +14,7 @@
 #include "net/ProtocolTexts.h"
 #include "net/SessionScreens.h"
 #include "net/SessionState.h"
+#include "state/DailyRewardClock.h"
 #include "state/GameStateTexts.h"
 
 namespace {
@@ -207,8 +208,7 @@ void NetworkCommunication::EventCreateCharacter(const Json& message) {
                 continue;
             }
             account->AddCharacter(CharacterRecord::FromCreated(record, now));
-            const int moment[6] = {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
-            for (std::size_t k = 0; k < G::kNextReward.size(); ++k) Prefs::SetInt(Key(G::kNextReward[k]), moment[k]);
+            StoreDailyRewardClock(now);
             Prefs::Save();
         }
     }

@@ -61,7 +61,9 @@ engine::Template MailRowTemplate() {
         mail->count = Label(scene, row, "count", {16, 8, 96, 30}, "", 16);
         engine::GameObject* take = Element(scene, row, "buttonTake", {580, 56, 160, 64});
         take->AddComponent<engine::Image>()->color = kButtonColor;
-        take->AddComponent<engine::Button>();
+        take->AddComponent<engine::Button>()->onClick.AddListener([self = engine::Ref<MailData>(mail)] {
+            if (MailData* r = self.get()) r->GetMail();
+        });
         mail->button = Label(scene, take, "button", {0, 0, 160, 64}, "");
         return row;
     });
@@ -70,8 +72,11 @@ engine::Template MailRowTemplate() {
 engine::Template DayRewardTemplate() {
     return engine::Template("dayReward", [](engine::Scene& scene) {
         engine::GameObject* tile = TemplateRoot(scene, "dayReward", 112, 280);
-        tile->AddComponent<engine::Button>();
+        auto* button = tile->AddComponent<engine::Button>();
         auto* reward = tile->AddComponent<DailyReward>();
+        button->onClick.AddListener([self = engine::Ref<DailyReward>(reward)] {
+            if (DailyReward* r = self.get()) r->TakeReward();
+        });
         reward->day = Label(scene, tile, "day", {4, 236, 104, 36}, "", 16);
         reward->icon = Icon(scene, tile, "icon", {16, 110, 80, 80});
         reward->count = Label(scene, tile, "count", {4, 60, 104, 36}, "", 16);

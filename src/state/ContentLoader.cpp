@@ -27,6 +27,8 @@ constexpr const char* kRolesFile = "roles.json";
 
 // The play-time rewards are granted by index, one after 5, 15, 30 and 60 minutes.
 constexpr size_t kMicroRewardCount = 4;
+constexpr int kFirstDailyRewardDay = 1;
+constexpr int kLastDailyRewardDay = 30;
 
 std::string Entry(size_t index) { return ContentEntryName(index); }
 
@@ -381,6 +383,8 @@ private:
             ContentRecord r(list[i], kDailyRewardsFile, Entry(i));
             d.id = r.RequiredInt("id");
             r.SetRecord(Named("day", d.id));
+            // Days are claimed one after another from day 1, and the strip holds a month of them.
+            if (d.id < kFirstDailyRewardDay || d.id > kLastDailyRewardDay) r.Fail("id", "must be a day from 1 to 30");
             ReadLanguages(r, "name", d.nameRu, d.nameEn, d.nameFr, d.nameEs, d.nameDe, d.nameCn, d.namePt);
             d.item = ItemRef(r, "item", true);
             r.Read("count", d.count);

@@ -2,8 +2,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
+#include "state/DailyRewardData.h"
+#include "state/NumberText.h"
 #include "ui/DayRewardTile.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/MenuState.h"
@@ -21,12 +25,19 @@ void ManagerCanvas::LoadDailyRewards() {
             if (day >= last) last = day;
     }
 
+    // The strip is built anew each time: the tiles of the last build decided their state then.
+    std::vector<engine::Ref<engine::GameObject>>& tiles = state->AllPrefabsDayReward();
+    for (const engine::Ref<engine::GameObject>& tile : tiles) engine::Destroy(tile.get());
+    tiles.clear();
+
     engine::Transform* parent = parentDayReward.get();
     for (const DailyRewardDataRef& day : state->DailyRewards30Days()) {
         engine::GameObject* tile = parent ? engine::Instantiate(prefabDayReward, parent) : nullptr;
         if (!tile) continue;
+        // Named after its day ("dayReward7"), so that each tile can be told from the others.
+        if (day) NumberText::AppendInt(tile->name, day->id);
         if (auto* shown = tile->GetComponent<DayRewardTile>()) shown->Initialization(day);
-        state->AllPrefabsDayReward().emplace_back(tile);
+        tiles.emplace_back(tile);
     }
 
     if (engine::Text* title = dailyRewardsText.get())

@@ -20,7 +20,7 @@ void ManagerCanvas::ShowModuleMail() {
     SetModuleShown(moduleMail, true);
     for (const engine::Ref<engine::GameObject>& row : allMails) engine::Destroy(row.get());
     allMails.clear();
-    engine::Log::Error("{}", T::kMailCleared);
+    engine::Log::Debug("{}", T::kMailCleared);
 
     MenuState* data = MenuState::instance.get();
     const std::shared_ptr<CustomComponents::Character> character = data ? data->SelectedCharacter() : nullptr;

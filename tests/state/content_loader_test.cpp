@@ -349,6 +349,23 @@ TEST_F(BrokenPack, RulesTheGameReliesOn) {
     EXPECT_EQ(LoadError(), "roles.json: roles: field \"PlayerConfig\": missing");
 }
 
+TEST_F(BrokenPack, DailyRewardDaysOutsideTheMonthAreRefused) {
+    struct Case {
+        int id;
+        std::string message;
+    };
+    for (const Case& c : {Case{0, "daily_rewards.json: day 0: field \"id\": must be a day from 1 to 30"},
+                          Case{31, "daily_rewards.json: day 31: field \"id\": must be a day from 1 to 30"},
+                          Case{-4, "daily_rewards.json: day -4: field \"id\": must be a day from 1 to 30"}}) {
+        Reset();
+        Edit("daily_rewards.json", [&](json& days) { days[29]["id"] = c.id; });
+        EXPECT_EQ(LoadError(), c.message);
+    }
+    Reset();
+    Edit("daily_rewards.json", [](json& days) { days.erase(days.begin() + 1, days.end()); });
+    EXPECT_TRUE(ContentLoader::Load(dir.path()).ok()) << "a shorter strip is a strip";
+}
+
 TEST(ContentLoader, DefaultWorldHasTheTilesLayersAndPlaces) {
     ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     ASSERT_TRUE(loaded.ok()) << loaded.error;

@@ -1,33 +1,38 @@
 #include "economy/mail/DailyReward.h"
 
 #include <algorithm>
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/mail/CountLabel.h"
 #include "engine/services/Clock.h"
+#include "engine/storage/Prefs.h"
 #include "state/AssetLookup.h"
+#include "state/Character.h"
+#include "state/DailyRewardClock.h"
 #include "state/DailyRewardData.h"
+#include "state/Item.h"
 #include "state/ItemData.h"
 #include "ui/MenuState.h"
 #include "ui/PlayersLanguage.h"
 #include "ui/WorldScreensState.h"
+#include "world/player/LocalPlayerData.h"
 
 namespace {
 
 using CustomComponents::Character;
 
-// The current UTC time is later than the character's next-claim time, the two compared field by
-// field from the year down to the second.
-bool NextClaimPassed(const Character& character) {
-    const engine::DateTime now = engine::Clock::UtcNow();
-    const std::array<int, 6> current{now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
-    const std::array<int, 6> next{character.lastDailyRewardYear, character.lastDailyRewardMonth,
-                                  character.lastDailyRewardDay,  character.lastDailyRewardHour,
-                                  character.lastDailyRewardMinute, character.lastDailyRewardSecond};
-    return current > next;
+std::shared_ptr<Character> Played() {
+    MenuState* menu = MenuState::instance.get();
+    return menu ? menu->SelectedCharacter() : nullptr;
+}
+
+bool Claimed(const Character& character, int day) {
+    const std::vector<int>& done = character.dailyRewardDone;
+    return std::find(done.begin(), done.end(), day) != done.end();
 }
 
 }  // namespace
@@ -43,12 +48,30 @@ void DailyReward::Initialization(const DailyRewardDataRef& data) {
     if (engine::Text* text = count.get())
         text->text = CountLabel(data->count);
 
-    MenuState* menu = MenuState::instance.get();
-    const Character* character = menu ? menu->SelectedCharacter().get() : nullptr;
+    const std::shared_ptr<Character> character = Played();
     WorldScreensState* state = WorldScreensState::instance.get();
     active = character && state && data->id == static_cast<long long>(state->LastDayDailyRewardDone()) + 1 &&
-             NextClaimPassed(*character);
-    const bool claimed = character && std::find(character->dailyRewardDone.begin(), character->dailyRewardDone.end(),
-                                                data->id) != character->dailyRewardDone.end();
-    if (engine::GameObject* mark = takedRewardIcon.get()) mark->SetActive(claimed);
+             DailyRewardClockPassed(*character, engine::Clock::UtcNow());
+    if (engine::GameObject* mark = takedRewardIcon.get()) mark->SetActive(character && Claimed(*character, data->id));
+}
+
+void DailyReward::TakeReward() {
+    if (!active || !rewardData) return;
+    const std::shared_ptr<Character> character = Played();
+    LocalPlayerData* live = LocalPlayerData::instance.get();
+    if (!character || !live) return;  // nobody to give it to: the day stays claimable
+
+    if (!Claimed(*character, rewardData->id)) {
+        character->dailyRewardDone.push_back(rewardData->id);
+        if (rewardData->item) {
+            Item reward(rewardData->item, rewardData->count);
+            live->AddNewLoot(reward, true);
+        }
+        const engine::DateTime next = engine::Clock::UtcNow().AddDays(1);
+        SetDailyRewardClock(*character, next);
+        StoreDailyRewardClock(next);
+        engine::Prefs::Save();
+    }
+    active = false;
+    if (engine::GameObject* mark = takedRewardIcon.get()) mark->SetActive(true);
 }

@@ -22,4 +22,9 @@ public:
     // template's) and count. The day can be claimed when it follows the highest day claimed and the
     // played character's next-claim time has passed; the claimed mark shows for a day already claimed.
     void Initialization(const DailyRewardDataRef& data) override;
+    // The tile's button: a claimable day not claimed yet is recorded as claimed, its reward goes
+    // straight into the wallet or the inventories (no room test), and the next claim becomes possible
+    // a day from now, in the character and in the saved preferences at once. A day claimed before is
+    // only marked; a tile that cannot be claimed ignores the press.
+    void TakeReward();
 };

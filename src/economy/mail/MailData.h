@@ -19,4 +19,10 @@ public:
     // Remembers the entry and shows it: the icon and count always, the texts in English or Russian
     // (other languages keep the template's).
     void Initialization(std::shared_ptr<Item> item) override;
+    // The row's take button: the first entry of the mail with the row's number goes into the wallet
+    // (coins, with their take sound and without a room test) or, when it fits, into its inventory; a
+    // taken entry is emptied (no definition, count and number 0) for the next report to drop, and the
+    // row goes. Without room the no-room notice shows and all stays; an entry no longer in the mail
+    // only removes the row.
+    void GetMail();
 };

@@ -15,4 +15,7 @@ struct MailTexts {
     static constexpr std::string_view kTakeRu = "Забрать";
     // Before a count: "x3".
     static constexpr std::string_view kCountPrefix = "x";
+    // Debug lines of a take: coins into the wallet, an item into the inventories.
+    static constexpr std::string_view kCoinsTaken = "Взяли деньги из почты";
+    static constexpr std::string_view kItemTaken = "Добавили предмет и закрыли";
 };

@@ -5,16 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ThumbStick.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
-#include "shell/ManagerSound.h"
+#include "shell/ItemTakeSound.h"
 #include "shell/PlayersLanguage.h"
-#include "shell/SoundChannel.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
 #include "world/AnimatorParameters.h"
@@ -267,15 +265,7 @@ void LootDetector::AddNewLoot(Item& item) {
     if (LocalPlayerData* live = LocalPlayerData::instance.get()) live->AddNewLoot(item, true);
 }
 
-void LootDetector::PlayTakeSound(const Item& item, bool orPlain) {
-    ManagerSound* sound = ManagerSound::instance.get();
-    if (!sound) return;
-    ManagerSound::Clip clip;
-    if (item.config && !item.config->takeSound.empty())
-        clip = engine::AssetRegistry::Default().audioClips.Find(item.config->takeSound);
-    if (!clip && orPlain) clip = sound->zeroSound;
-    if (clip) sound->PlayEffect(clip, SoundChannel::kInterface);
-}
+void LootDetector::PlayTakeSound(const Item& item, bool orPlain) { PlayItemTakeSound(item.config.get(), orPlain); }
 
 void LootDetector::ShowNoRoom() {
     if (InteractionScreens* screens = InteractionScreens::instance.get()) screens->ShowNoRoom();
