@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,17 @@ namespace {
 // A port on which nothing listens: the client plays offline from the local save.
 const char* kNoServer = "127.0.0.1:9";
 
-// The label of the buff icon among the objects a dump of the buff panel listed; "" without one.
-std::string BuffLabelIn(const std::vector<nlohmann::json>& listed) {
-    for (const nlohmann::json& line : listed) {
-        const std::string path = line.value("path", "");
-        if (path.find("moduleBuffParent/") == std::string::npos || !line.contains("text")) continue;
-        const std::string text = line["text"].get<std::string>();
-        if (text != "VIP" && !text.empty()) return text;
-    }
-    return "";
+// The texts of the buff icons among the objects a dump of the buff panel listed.
+std::vector<std::string> BuffLabelsIn(const std::vector<nlohmann::json>& listed) {
+    std::vector<std::string> labels;
+    for (const nlohmann::json& line : listed)
+        if (line.value("path", "").find("moduleBuffParent/") != std::string::npos && line.contains("text"))
+            labels.push_back(line["text"].get<std::string>());
+    return labels;
+}
+
+bool Holds(const std::vector<std::string>& labels, const std::string& label) {
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
 
 }  // namespace
@@ -59,8 +62,10 @@ TEST_F(MarketJourneys, RubiesBuyAThreeDayBuffWhoseIconShowsItsTime) {
     EXPECT_FALSE(j.answers.at(entry.size() + 6)["shown"].get<bool>()) << "the purchase closed it";
     const auto dumps = j.DumpedPaths("dump moduleBuffParent");
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(BuffLabelIn(j.listed.at(entry.size() + 7)), "4320:0");
-    EXPECT_EQ(BuffLabelIn(j.listed.at(entry.size() + 9)), "2 Days") << "the tick counts it down by whole days";
+    const std::vector<std::string> bought = BuffLabelsIn(j.listed.at(entry.size() + 7));
+    EXPECT_TRUE(Holds(bought, "4320:0")) << ::testing::PrintToString(bought);
+    const std::vector<std::string> ticked = BuffLabelsIn(j.listed.at(entry.size() + 9));
+    EXPECT_TRUE(Holds(ticked, "2 Days")) << "the tick counts it down by whole days: " << ::testing::PrintToString(ticked);
     const Json prefs = j.AnswerTo("prefs")["prefs"];
     EXPECT_EQ(prefs["local_data_rubies"]["value"], 50);
     EXPECT_NE(prefs["local_data_buffsActive"]["value"].get<std::string>().find("20:"), std::string::npos);
@@ -74,6 +79,7 @@ TEST_F(MarketJourneys, ADailyOfferWatchedThroughTheStandInReachesTheMail) {
         "tap buttonDailyHealth",
         "text moduleMessageText",
         "tap buttonOk",
+        "wait 0.2",  // the refused offer's request for a video is answered first
         "ad watch",
         "wait 0.2",
         "tap buttonDailyHealth",
@@ -84,5 +90,5 @@ TEST_F(MarketJourneys, ADailyOfferWatchedThroughTheStandInReachesTheMail) {
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_EQ(j.AnswerTo("text moduleMessageText")["text"], "NONE ADS");
     const std::string mail = j.AnswerTo("prefs")["prefs"]["local_data_inventoryMail"]["value"].get<std::string>();
-    EXPECT_NE(mail.find("301:8:"), std::string::npos) << mail;
+    EXPECT_EQ(mail, "301:0:8:purchase,") << "eight health potions, as a purchase";
 }
