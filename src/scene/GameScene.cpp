@@ -110,13 +110,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     auto* market = scene.CreateObject("ManagerMarket", managers->transform())->AddComponent<ManagerMarket>();
     market->buffDuratation = content.buffDuratation;
     market->buffIncreace = content.buffIncreace;
-    market->configRubies = content.market.configRubies;
-    market->configGold = content.market.configGold;
-    market->configSilver = content.market.configSilver;
-    market->configBottleHealth = content.market.configBottleHealth;
-    market->configBottleEnergy = content.market.configBottleEnergy;
-    market->configUpgradeDust = content.market.configUpgradeDust;
-    market->configsCraftItems = content.market.configsCraftItems;
+    static_cast<MarketItems&>(*market) = content.market;
     // No ads network on the desktop: the local stand-in has a video only when the script queues one.
     auto* localAds = scene.CreateObject("LocalRewardedAds", managers->transform())->AddComponent<LocalRewardedAds>();
     auto* ads = scene.CreateObject("ManagerAds", managers->transform())->AddComponent<ManagerAds>();

@@ -6,6 +6,7 @@
 #include "economy/ads/AdsTexts.h"
 #include "engine/core/GameObject.h"
 #include "state/BuffData.h"
+#include "state/NewBuff.h"
 #include "state/NumberText.h"
 #include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
@@ -41,12 +42,7 @@ void GiveNoAdsBuff(CustomComponents::Character& character, const BuffDataRef& de
         }
         return;
     }
-    auto buff = std::make_shared<CustomComponents::Buff>();
-    buff->duratation = noAds->maxDuratation;
-    buff->count = noAds->count;
-    buff->id = noAds->id;
-    buff->data = definition;
-    buff->icon = noAds->icon;
+    auto buff = NewBuff(definition, noAds->maxDuratation);
     if (canvas) buff->gObject = canvas->CreateBuffIcon(*buff, Label(*noAds));
     character.activeBuffs.push_back(std::move(buff));
 }

@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "state/BuffData.h"
 #include "state/BuffLabel.h"
+#include "state/NewBuff.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/Wallet.h"
 #include "world/player/PlayerSession.h"
@@ -68,12 +69,7 @@ void ManagerMarket::BuyBuff(MarketBuff kind) {
         held->duratation += static_cast<float>(seconds);
         SetShown(held->gObject, true);
     } else {
-        auto buff = std::make_shared<CustomComponents::Buff>();
-        buff->duratation = static_cast<float>(seconds);
-        buff->count = definition->count;
-        buff->id = definition->id;
-        buff->icon = definition->icon;
-        buff->data = definition;
+        auto buff = NewBuff(definition, static_cast<float>(seconds));
         buff->gObject = canvas->CreateBuffIcon(*buff, BuffStartLabel(buff->duratation, buff->count));
         character->activeBuffs.push_back(std::move(buff));
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "state/ConfigRefs.h"
+#include "state/MarketItems.h"
 #include "world/player/MarketBuffs.h"
 
 namespace engine {
@@ -14,18 +15,11 @@ class GameObject;
 
 // The market: its two ruby-priced buffs with their confirm prompts, and the six daily offers paid with
 // a rewarded video. While the duration buff runs, food buffs last longer.
-class ManagerMarket : public engine::Component, public MarketBuffs {
+// The item definitions the rewards deliver (configRubies, ..., configsCraftItems) are its MarketItems.
+class ManagerMarket : public engine::Component, public MarketBuffs, public MarketItems {
 public:
     static inline engine::Ref<ManagerMarket> instance;
 
-    // The item definitions the rewards deliver.
-    ItemDataRef configRubies;
-    ItemDataRef configGold;
-    ItemDataRef configSilver;
-    ItemDataRef configBottleHealth;
-    ItemDataRef configBottleEnergy;
-    ItemDataRef configUpgradeDust;
-    std::vector<ItemDataRef> configsCraftItems;  // the resource reward picks one of them
     BuffDataRef buffIncreace;
     BuffDataRef buffDuratation;
     engine::Ref<engine::GameObject> moduleWarningBuyBuffDuratation;
