@@ -9,6 +9,7 @@
 #include "state/BuffData.h"
 #include "state/BuffLabel.h"
 #include "state/ItemData.h"
+#include "state/NewBuff.h"
 #include "gamestate/ManagerData.h"
 #include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
@@ -42,12 +43,7 @@ void ManagerData::UpdateBuffs() {
         bool held = false;
         for (const auto& buff : buffs) held = held || (buff && buff->id == noAds->id);
         if (!held) {
-            auto buff = std::make_shared<CustomComponents::Buff>();
-            buff->duratation = noAds->maxDuratation;
-            buff->count = noAds->count;
-            buff->id = noAds->id;
-            buff->data = noAdsBuff;
-            buff->icon = noAds->icon;
+            auto buff = NewBuff(noAdsBuff, noAds->maxDuratation);
             if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
                 buff->gObject = canvas->CreateBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
             buffs.push_back(std::move(buff));

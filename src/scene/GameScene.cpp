@@ -10,6 +10,7 @@
 #include "economy/ads/LocalRewardedAds.h"
 #include "economy/ads/ManagerAds.h"
 #include "economy/shop/ManagerMarket.h"
+#include "scene/SceneMarket.h"
 #include "net/NetworkCommunication.h"
 #include "scene/SceneInterfacePlacement.h"
 #include "scene/SceneCombat.h"
@@ -110,11 +111,14 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     auto* market = scene.CreateObject("ManagerMarket", managers->transform())->AddComponent<ManagerMarket>();
     market->buffDuratation = content.buffDuratation;
     market->buffIncreace = content.buffIncreace;
+    static_cast<MarketItems&>(*market) = content.market;
     // No ads network on the desktop: the local stand-in has a video only when the script queues one.
     auto* localAds = scene.CreateObject("LocalRewardedAds", managers->transform())->AddComponent<LocalRewardedAds>();
     auto* ads = scene.CreateObject("ManagerAds", managers->transform())->AddComponent<ManagerAds>();
     ads->ads = localAds->service;
-    ads->adUnits = {std::string(AdsTexts::kLocalAdUnit)};
+    ads->appID = std::string(AdsTexts::kLocalAppId);
+    ads->videoAdID = {std::string(AdsTexts::kLocalAdUnit)};
+    ads->noAdsBuff = content.noAdsBuff;
     auto* live = scene.CreateObject("LocalPlayerData", managers->transform())->AddComponent<LocalPlayerData>();
 
     Configure(*data, content);
@@ -130,6 +134,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
     BindInventoryScreens(*canvas);
+    BuildMarketOffers(scene, *canvas, *market, *ads);
     BindSaleView(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

@@ -23,3 +23,10 @@ std::optional<std::string> BuffLabel(float left, int count, bool noAds) {
     const float minutes = (left - seconds) / kSecondsPerMinute;
     return NumberText::FormatFloat(minutes) + ":" + NumberText::FormatFloat(seconds);
 }
+
+std::string BuffStartLabel(float duration, int count) {
+    if (duration < kPermanentBelow) return NumberText::FormatInt(count);
+    const float seconds = std::fmod(duration, kSecondsPerMinute);
+    const float minutes = (duration - seconds) / kSecondsPerMinute;
+    return NumberText::FormatFloat(minutes) + ":" + NumberText::FormatFloat(seconds);
+}

@@ -24,6 +24,7 @@ constexpr const char* kPurchasesFile = "purchases.json";
 constexpr const char* kSkinsFile = "skins.json";
 constexpr const char* kHairColorsFile = "hair_colors.json";
 constexpr const char* kRolesFile = "roles.json";
+constexpr const char* kMarketFile = "market.json";
 
 // The play-time rewards are granted by index, one after 5, 15, 30 and 60 minutes.
 constexpr size_t kMicroRewardCount = 4;
@@ -72,6 +73,7 @@ public:
         pack_->skins = LoadNames(kSkinsFile);
         pack_->hairColors = LoadNames(kHairColorsFile);
         LoadRoles();
+        LoadMarket();
         pack_->world = ReadWorldContent(directory_, [this](int id) -> UnitDataRef {
             auto found = units_.find(id);
             return found == units_.end() ? nullptr : found->second;
@@ -463,6 +465,25 @@ private:
         auto unit = r.ReadReference("PlayerConfig", "unit", [this](int wanted) { return units_.count(wanted) > 0; });
         if (!unit) r.Fail("PlayerConfig", "missing");
         pack_->PlayerConfig = units_.at(*unit);
+        r.RefuseUnknownFields();
+    }
+
+    void LoadMarket() {
+        const nlohmann::json market = ReadContentJson(directory_, kMarketFile);
+        ContentRecord r(market, kMarketFile, "market");
+        MarketItems& m = pack_->market;
+        m.configRubies = ItemRef(r, "configRubies", true);
+        m.configGold = ItemRef(r, "configGold", true);
+        m.configSilver = ItemRef(r, "configSilver", true);
+        m.configBottleHealth = ItemRef(r, "configBottleHealth", true);
+        m.configBottleEnergy = ItemRef(r, "configBottleEnergy", true);
+        m.configUpgradeDust = ItemRef(r, "configUpgradeDust", true);
+        std::vector<int> crafts;
+        r.Read("configsCraftItems", crafts);
+        for (int id : crafts) {
+            if (!items_.count(id)) r.Fail("configsCraftItems", "names no item " + std::to_string(id));
+            m.configsCraftItems.push_back(items_.at(id));
+        }
         r.RefuseUnknownFields();
     }
 

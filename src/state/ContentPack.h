@@ -10,6 +10,7 @@
 #include "state/DefinitionLists.h"
 #include "state/Item.h"
 #include "state/ItemData.h"
+#include "state/MarketItems.h"
 #include "state/PurchaseData.h"
 #include "state/QuestData.h"
 #include "state/RecipeData.h"
@@ -37,6 +38,7 @@ struct ContentPack {
     BuffDataRef buffDuratation;  // the market's duration buff
     BuffDataRef buffIncreace;  // the market's increase buff
     UnitDataRef PlayerConfig;  // the player unit's base values
+    MarketItems market;  // what the market's rewards deliver
 
     ItemDataRef FindItem(int id) const;
     BuffDataRef FindBuff(int id) const;

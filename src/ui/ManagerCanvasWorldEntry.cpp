@@ -16,6 +16,7 @@
 #include "shell/ManagerSound.h"
 #include "shell/SoundChannel.h"
 #include "state/BuffData.h"
+#include "state/BuffLabel.h"
 #include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/MenuState.h"
@@ -29,7 +30,6 @@ using CustomComponents::Buff;
 using CustomComponents::Character;
 
 constexpr float kCameraHeight = 3;
-constexpr float kPermanentBuffBelow = -10;
 constexpr float kLoadStep = 0.015f;
 constexpr float kLoadDone = 0.95f;
 constexpr float kStreamingWhileLoading = 0.2f;
@@ -63,12 +63,7 @@ void FillQuickSlots(LocalPlayerData& live, const Character& character) {
 }
 
 // A permanent buff shows its count; any other its minutes and seconds, unpadded ("2:5").
-std::string EntryBuffLabel(const Buff& buff) {
-    if (buff.duratation < kPermanentBuffBelow) return NumberText::FormatInt(buff.count);
-    const float seconds = std::fmod(buff.duratation, 60.0f);
-    const float minutes = (buff.duratation - seconds) / 60.0f;
-    return NumberText::FormatFloat(minutes) + ":" + NumberText::FormatFloat(seconds);
-}
+std::string EntryBuffLabel(const Buff& buff) { return BuffStartLabel(buff.duratation, buff.count); }
 
 void ShowBuffIcon(ManagerCanvas& canvas, Buff& buff) {
     if (const BuffData* definition = buff.data.get()) {

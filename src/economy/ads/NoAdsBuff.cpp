@@ -1,0 +1,56 @@
+#include "economy/ads/NoAdsBuff.h"
+
+#include <memory>
+#include <string>
+
+#include "economy/ads/AdsTexts.h"
+#include "engine/core/GameObject.h"
+#include "state/BuffData.h"
+#include "state/NewBuff.h"
+#include "state/NumberText.h"
+#include "ui/BuffInformation.h"
+#include "ui/ManagerCanvas.h"
+
+namespace {
+
+constexpr float kPermanentBelow = -10;
+
+std::shared_ptr<CustomComponents::Buff> FirstOf(CustomComponents::Character& character, int id) {
+    for (const auto& buff : character.activeBuffs)
+        if (buff && buff->id == id) return buff;
+    return nullptr;
+}
+
+std::string Label(const BuffData& definition) {
+    if (definition.maxDuratation < kPermanentBelow) return NumberText::FormatInt(definition.count);
+    return std::string(AdsTexts::kNoAdsLabel);
+}
+
+}  // namespace
+
+void GiveNoAdsBuff(CustomComponents::Character& character, const BuffDataRef& definition, ManagerCanvas* canvas) {
+    const BuffData* noAds = definition.get();
+    if (!noAds) return;
+    if (auto held = FirstOf(character, noAds->id)) {
+        if (held->duratation >= noAds->maxDuratation) return;
+        held->duratation = noAds->maxDuratation;
+        held->count = noAds->count;
+        if (engine::GameObject* icon = held->gObject.get()) {
+            if (auto* info = icon->GetComponent<BuffInformation>())
+                if (engine::Text* text = info->description.get()) text->text = Label(*noAds);
+            icon->SetActive(true);
+        }
+        return;
+    }
+    auto buff = NewBuff(definition, noAds->maxDuratation);
+    if (canvas) buff->gObject = canvas->CreateBuffIcon(*buff, Label(*noAds));
+    character.activeBuffs.push_back(std::move(buff));
+}
+
+void EndNoAdsBuff(CustomComponents::Character& character, const BuffData* definition) {
+    if (!definition) return;
+    auto held = FirstOf(character, definition->id);
+    if (!held) return;
+    held->duratation = 0;
+    if (engine::GameObject* icon = held->gObject.get()) icon->SetActive(false);
+}
