@@ -10,8 +10,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
-const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
 const std::string kSaleView = "/UI/canvasGame/moduleVendor/panelSale";
 const std::string kCell = kSaleView + "/saleInventoryGrid/cell0";
 // A port on which nothing listens: the client plays offline from the local save.
@@ -21,16 +19,13 @@ const char* kNoServer = "127.0.0.1:9";
 
 class SingleRepairJourneys : public ::testing::Test {
 protected:
-    // A character saved at the start with a rusty sword worn down to 40 of 100 (sold for 60 bronze)
-    // and 95 bronze.
+    // Nomad saved at the start of map_03 with a rusty sword worn down to 40 of 100 (sold for 60
+    // bronze) and 95 bronze.
     void SeedCharacter() {
-        SeedLocalSave(Data(),
-                      {{"local_data_license", "true"}, {"settings_language", "en"}, {"login", "smith1"},
-                       {"local_data_login", "smith1"}, {"local_data_name", "Mender"},
-                       {"local_data_skin", "texture_skin_01"}, {"local_data_location", "map_03"},
-                       {"local_data_posx", "20"}, {"local_data_posz", "4"},
-                       {"local_data_inventoryMain", "101:40:1,"}},
-                      {{"local_data_bronze", 95}}, "secret1");
+        ASSERT_TRUE(SeedNomad(Data(),
+                              {{"settings_language", "en"}, {"local_data_location", "map_03"}, {"local_data_posx", "20"},
+                               {"local_data_posz", "4"}, {"local_data_inventoryMain", "101:40:1,"}},
+                              {{"local_data_bronze", 95}}));
     }
 
     Journey Run(const std::vector<std::string>& commands) const {
@@ -45,20 +40,7 @@ protected:
 
 TEST_F(SingleRepairJourneys, ADamagedSwordIsRepairedAtTheVendorForTheWornShareOfItsPrice) {
     SeedCharacter();
-    const Journey j = Run({
-        "wait 0.2",
-        "tap buttonSignIn",
-        "until " + kSlot0 + " text=Mender 2",
-        "wait 0.2",
-        "tap startButton",
-        "until moduleLoadWorld hidden 5",
-        "wait 1.5",
-        // The vendor stands at (-6, 0, 10); the player stops in front of him.
-        "goto " + kGhost + " -6 0 8.9",
-        "until " + kGhost + " near -6 0 8.9 0.5 60",
-        "until buttonInteractLoot shown 5",
-        "tap buttonInteractLoot",
-        "until moduleVendor shown 2",
+    const std::vector<std::string> repair{
         "tap buttonSaleView",
         "text " + kCell + "/label",
         "tap " + kSaleView + "/repairSingleButton",
@@ -68,7 +50,8 @@ TEST_F(SingleRepairJourneys, ADamagedSwordIsRepairedAtTheVendorForTheWornShareOf
         "text bronzeSaleInvntory",
         "wait 1.5",
         "prefs",
-    });
+    };
+    const Journey j = Run(Then(Then(EnterOfflineAsNomad(), OpenTheVendor()), repair));
 
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_EQ(j.TextsOf(kCell + "/label"), (std::vector<std::string>{"40/100"}));
