@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "itemcells/LootCellDetector.h"
 #include "itemcells/RepairSingleAnimation.h"
+#include "itemcells/StatRows.h"
 #include "state/Enumerations.h"
 #include "state/Item.h"
 
@@ -38,4 +40,20 @@ public:
     // Empties a loot cell once per filling and removes its entry from the container, which then
     // closes when emptied; the inventory grid is redrawn. Nothing without a current container.
     void ClearSlot();
+
+    // Stat rows and the single repair (SlotDataStatRows.cpp, SlotDataRepair.cpp).
+    // Fills an item window's stat rows `listObjects` for this cell's item, in the player's language,
+    // compared against the played character's worn items (see FillStatRows).
+    void LoadParametrs(const std::vector<engine::Ref<engine::GameObject>>& listObjects, StatRowsOptions options = {});
+    // A tap on a cell of the inventory sale grid / of the worn items' sale grid: nothing on an empty
+    // cell; in the single-repair mode the repair of the item, else the sale window.
+    void LoadItemInformationSale();
+    void LoadItemInformationEquipSale();
+    // Restores the owned record that this cell shows (the first of the same definition and
+    // durability in the live main inventory, or in the live equipment) to its maximum durability for
+    // the missing share of its sale price. A price the wallet cannot cover, or an item without a
+    // maximum, is refused silently with nothing changed. The inventory variant shows the coins
+    // spent; both redraw the sale view.
+    enum class SaleGrid { Inventory, Worn };
+    void RepairSingle(SaleGrid grid);
 };

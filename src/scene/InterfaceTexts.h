@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "itemcells/StatRowTexts.h"
 #include "scene/SceneTexts.h"
 
 // Names and captions of the interface tree that are not fields of the screen controller, and the
@@ -48,7 +49,6 @@ struct InterfaceTexts {
     static constexpr int kInventoryCells = 30;
     static constexpr int kVaultCells = 30;
     static constexpr int kLootCells = 12;
-    static constexpr int kStatRows = 8;
     static constexpr int kRewardSlots = 4;
 
     // Captions.
@@ -115,4 +115,27 @@ struct InterfaceTexts {
     static constexpr std::string_view kGold = "Gold";
     static constexpr std::string_view kNotice = "";
     static constexpr std::string_view kZero = "0";
+
+    // The item windows' stat rows, named as the filler reads them, with the caption each shows and
+    // the holder of its value text.
+    struct StatRow {
+        std::string_view name, caption;
+    };
+    static constexpr std::array<StatRow, 14> kStatRows{{
+        {StatRowTexts::kAttack, "Attack"},
+        {StatRowTexts::kDefence, "Defence"},
+        {StatRowTexts::kHealth, "Health"},
+        {StatRowTexts::kEnergy, "Energy"},
+        {StatRowTexts::kRegeneration, "Regeneration"},
+        {StatRowTexts::kRegenerationEnergyMultiplier, "Energy regen"},
+        {StatRowTexts::kRegenerationHealthMultiplier, "Health regen"},
+        {StatRowTexts::kCriticalMultiplier, "Critical hit"},
+        {StatRowTexts::kMoveMultiplier, "Speed"},
+        {StatRowTexts::kCriticalChance, "Critical chance"},
+        {StatRowTexts::kCellsInventoryMain, "Main cells"},
+        {StatRowTexts::kCellsInventoryResource, "Resource cells"},
+        {StatRowTexts::kDurability, "Durability"},
+        {StatRowTexts::kDescription, ""},
+    }};
+    static constexpr std::string_view kStatRowValue = "value";
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/InterfaceTexts.h"
+#include "scene/StatRowParts.h"
 #include "state/AssetLookup.h"
 
 using namespace ui_builder;
@@ -16,7 +17,7 @@ ItemWindowParts BuildItemWindow(engine::Scene& scene, engine::GameObject* parent
     parts.name = Label(scene, parts.window, "informationWindowName" + tail, {140, 440, 260, 50}, "", 22);
     engine::GameObject* rows =
         Element(scene, parts.window, "informationWindowDescription" + tail, {20, 180, 380, 210});
-    parts.rows = Rows(scene, rows, "row", {0, 0, 380, 210}, InterfaceTexts::kStatRows, 26);
+    parts.rows = BuildStatRows(scene, rows, 380);
     return parts;
 }
 

@@ -17,17 +17,15 @@ engine::Ref<engine::GameObject> SalePanel(const ManagerCanvas& canvas) {
     return sale ? sale->gameObject() : nullptr;
 }
 
-// A tap on a cell opens the sale window on it.
-void BindCells(ManagerCanvas& canvas, const std::vector<engine::Ref<engine::GameObject>>& cells) {
-    const engine::Ref<ManagerCanvas> controller(&canvas);
+// A tap on a cell opens the sale window on it, or repairs its item in the single-repair mode.
+void BindCells(const std::vector<engine::Ref<engine::GameObject>>& cells, void (SlotData::*tap)()) {
     for (const auto& handle : cells) {
         engine::GameObject* cell = handle.get();
         auto* button = cell ? cell->GetComponent<engine::Button>() : nullptr;
         const engine::Ref<SlotData> slot(cell ? cell->GetComponent<SlotData>() : nullptr);
         if (!button || !slot) continue;
-        button->onClick.AddListener([controller, slot] {
-            if (ManagerCanvas* c = controller.get())
-                if (SlotData* s = slot.get()) c->ShowSaleWindow(*s);
+        button->onClick.AddListener([slot, tap] {
+            if (SlotData* s = slot.get()) (s->*tap)();
         });
     }
 }
@@ -52,6 +50,6 @@ void BindSaleView(ManagerCanvas& canvas) {
     Bind(canvas, sale, "repairSingleButton", [](ManagerCanvas& c) { c.ChangeRepairSingleMode(); });
     Bind(canvas, canvas.ItemInformationSale, "buttonSaleOne", [](ManagerCanvas& c) { c.SellOneItem(); });
     Bind(canvas, canvas.ItemInformationSale, "buttonSaleAll", [](ManagerCanvas& c) { c.SellAllItem(); });
-    BindCells(canvas, canvas.cellsSaleInventory);
-    BindCells(canvas, canvas.cellsSaleEquipment);
+    BindCells(canvas.cellsSaleInventory, &SlotData::LoadItemInformationSale);
+    BindCells(canvas.cellsSaleEquipment, &SlotData::LoadItemInformationEquipSale);
 }

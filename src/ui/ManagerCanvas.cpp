@@ -38,6 +38,8 @@ void ManagerCanvas::Awake() {
     ItemIntakeScreen::instance = this;
     InteractionScreens::instance = this;
     NpcScreens::instance = this;
+    ItemWindowContext::instance = this;
+    SaleCellScreen::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

@@ -20,6 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "itemcells/ItemWindowContext.h"
+#include "itemcells/SaleCellScreen.h"
 #include "net/ChatBubbles.h"
 #include "net/SessionScreens.h"
 #include "state/Coin.h"
@@ -43,7 +45,7 @@ class TextLifeTime;
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
                       public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
                       public InteractionScreens,
-                      public NpcScreens {
+                      public NpcScreens, public ItemWindowContext, public SaleCellScreen {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -509,6 +511,19 @@ public:
     void SendChatMessage(engine::GameObject* input);
     // Opens the chat input with its field focused, where the HUD shows the chat button.
     void OpenChatInput();
+
+    // What the item cells read and ask of the screens: the stat rows' language and worn items, and
+    // the sale cells' window and single repair (ManagerCanvasItemCells.cpp; the repair notice, the same
+    // as repair-all's, in ManagerCanvasSelling.cpp).
+    Language WindowLanguage() const override;
+    const ItemList* WornItems() const override;
+    bool RepairSingleMode() const override;
+    void OpenSaleWindow(SlotData& cell) override;
+    ItemList* LiveMainInventory() override;
+    std::vector<std::shared_ptr<InventoryEquipment>>* LiveEquipment() override;
+    bool PayRepairPrice(const CoinPrice& price) override;
+    void ShowRepairNotice(const CoinPrice& price) override;
+    void RedrawSaleView() override;
 
 private:
     void SellItem(bool whole);

@@ -37,6 +37,7 @@ void ManagerCanvas::ShowSaleWindow(SlotData& cell) {
         const ManagerSettings* settings = ManagerSettings::instance.get();
         name->text = ItemName(definition, settings ? settings->language : Language::ru);
     }
+    cell.LoadParametrs(informationWindowDescriptionSale);
 
     // The unit price per coin, and the whole stack's price cut into coins.
     CoinPrice unit;

@@ -121,13 +121,7 @@ void CreditSale(std::vector<Coin>& coins, const ItemData& definition, int units)
 // Repair-all with `price`: paid and announced, or refused silently.
 bool PayRepair(ManagerCanvas& canvas, const CoinPrice& price) {
     if (!PayBreakingCoins(canvas.Coins, price)) return false;
-    const auto coinName = [&canvas](size_t entry) {
-        return entry < canvas.Coins.size() ? NameOf(canvas.Coins[entry].Config) : std::string();
-    };
-    ShowNotice(canvas, std::string(T::kSaleNoticeSign) + NumberText::FormatInt(price.gold) + " " +
-                           coinName(WalletIndex::kGold) + " " + NumberText::FormatInt(price.silver) + " " +
-                           coinName(WalletIndex::kSilver) + " " + NumberText::FormatInt(price.bronze) + " " +
-                           coinName(WalletIndex::kBronze));
+    canvas.ShowRepairNotice(price);
     PlayInterfaceSound(&ManagerSound::repairItems);
     return true;
 }
@@ -212,6 +206,16 @@ void ManagerCanvas::SellItem(bool whole) {
         LoadInventoryEquipmentSale();
     }
     LoadMyCoins();
+}
+
+void ManagerCanvas::ShowRepairNotice(const CoinPrice& price) {
+    const auto coinName = [this](size_t entry) {
+        return entry < Coins.size() ? NameOf(Coins[entry].Config) : std::string();
+    };
+    ShowNotice(*this, std::string(T::kSaleNoticeSign) + NumberText::FormatInt(price.gold) + " " +
+                          coinName(WalletIndex::kGold) + " " + NumberText::FormatInt(price.silver) + " " +
+                          coinName(WalletIndex::kSilver) + " " + NumberText::FormatInt(price.bronze) + " " +
+                          coinName(WalletIndex::kBronze));
 }
 
 void ManagerCanvas::SellOneItem() { SellItem(false); }

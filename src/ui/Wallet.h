@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/Coin.h"
+#include "state/CoinPrice.h"
 #include "state/Enumerations.h"
 
 // The live wallet's entries by index.
@@ -13,13 +14,6 @@ struct WalletIndex {
     static constexpr size_t kSilver = 1;
     static constexpr size_t kGold = 2;
     static constexpr size_t kRubies = 3;
-};
-
-// A price in the three coins that change hands at the vendor.
-struct CoinPrice {
-    int gold = 0;
-    int silver = 0;
-    int bronze = 0;
 };
 
 // Carries 100 bronze into a silver and 100 silver into a gold, bronze first so that its carry can

@@ -40,6 +40,17 @@ std::vector<std::string> EnterOfflineAsNomad() {
             "until moduleLoadWorld hidden 5"};
 }
 
+std::vector<std::string> OpenTheVendor() {
+    const std::string ghost = "World/transformPlayerParent/LocalPlayer/ghost";
+    return {"wait 1.5",
+            // The player stops in front of the vendor.
+            "goto " + ghost + " -6 0 8.9",
+            "until " + ghost + " near -6 0 8.9 0.5 60",
+            "until buttonInteractLoot shown 5",
+            "tap buttonInteractLoot",
+            "until moduleVendor shown 2"};
+}
+
 std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
     commands.insert(commands.end(), more.begin(), more.end());
     return commands;

@@ -18,6 +18,8 @@ bool SeedNomad(const std::string& dataDir, const std::vector<std::pair<std::stri
 // Offline entry of "Nomad", the character of the stored pair: sign-in, the account screen's first
 // slot, start, until the world has loaded.
 std::vector<std::string> EnterOfflineAsNomad();
+// From the world's start on map_03: the walk to the vendor at (-6, 0, 10) and his module opened.
+std::vector<std::string> OpenTheVendor();
 // `commands` followed by `more`.
 std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more);
 

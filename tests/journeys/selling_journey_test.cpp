@@ -11,7 +11,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
-const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
 const std::string kSaleView = "/UI/canvasGame/moduleVendor/panelSale";
 // A port on which nothing listens: the client plays offline from the local save.
 const char* kNoServer = "127.0.0.1:9";
@@ -42,20 +41,15 @@ protected:
 
 TEST_F(SellingJourneys, ABladeSoldToTheVendorFillsTheWallet) {
     SeedCharacter();
-    const Journey j = Run({
+    const std::vector<std::string> enter{
         "wait 0.2",
         "tap buttonSignIn",
         "until " + kSlot0 + " text=Peddler 2",
         "wait 0.2",
         "tap startButton",
         "until moduleLoadWorld hidden 5",
-        "wait 1.5",
-        // The vendor stands at (-6, 0, 10); the player stops in front of him.
-        "goto " + kGhost + " -6 0 8.9",
-        "until " + kGhost + " near -6 0 8.9 0.5 60",
-        "until buttonInteractLoot shown 5",
-        "tap buttonInteractLoot",
-        "until moduleVendor shown 2",
+    };
+    const Journey j = Run(Then(Then(enter, OpenTheVendor()), {
         "tap buttonSaleView",
         "text bronzeSaleInvntory",
         "text " + kSaleView + "/saleInventoryGrid/cell0/label",
@@ -70,7 +64,7 @@ TEST_F(SellingJourneys, ABladeSoldToTheVendorFillsTheWallet) {
         "text silverSaleInventory",
         "wait 1.5",
         "prefs",
-    });
+    }));
 
     ASSERT_EQ(j.FirstFailure(), "");
     const std::vector<std::string> wallet = j.TextsOf("bronzeSaleInvntory");
