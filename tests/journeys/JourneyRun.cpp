@@ -5,9 +5,6 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Prefs.h"
 
-#include "engine/storage/Credentials.h"
-#include "engine/storage/Prefs.h"
-
 namespace {
 bool StoreLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
                     const std::vector<std::pair<std::string, int>>& numbers, const std::string& password) {
@@ -131,4 +128,9 @@ std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {
                                       "until moduleLoadWorld hidden 5"};
     commands.insert(commands.end(), then.begin(), then.end());
     return commands;
+}
+
+Journey OfflineJourney::Run(const std::vector<std::string>& commands) const {
+    return Journey::Run({"--headless", "--data-dir", Data(), "--server", "127.0.0.1:9", "--clock", "2026-01-02T03:04:05Z"},
+                        commands, dir.str());
 }

@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "ClientProcess.h"
+#include "TempDir.h"
 
 // One run of the real client driven by a script: the commands, the answer to each in order, and
 // the object lines of `dump` commands.
@@ -54,3 +56,12 @@ inline const std::string kPlayerGhost = "World/transformPlayerParent/LocalPlayer
 // From the sign-in screen of a device with the terms accepted: guest entry, "Wanderer" created on
 // the device, and start; then `then`.
 std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then);
+
+// Journeys played offline from a local save in a temporary data folder (the server's port has no
+// listener), the client's clock starting at 2026-01-02 03:04:05 UTC.
+class OfflineJourney : public ::testing::Test {
+protected:
+    Journey Run(const std::vector<std::string>& commands) const;
+    std::string Data() const { return dir / "data"; }
+    TempDir dir;
+};

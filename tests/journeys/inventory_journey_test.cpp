@@ -11,9 +11,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// A port on which nothing listens: the client plays offline from the local save.
-const char* kNoServer = "127.0.0.1:9";
-
 const std::string kInventory = "UI/canvasGame/moduleInventory";
 const std::string kGrid = kInventory + "/inventoryGrid/cell";
 const std::string kAttack = kInventory + "/panelCharacteristics/Attack/value";
@@ -25,7 +22,7 @@ const std::vector<std::string> kEnter = Then(EnterOfflineAsNomad(), {"wait 1.2"}
 
 }  // namespace
 
-class InventoryJourneys : public ::testing::Test {
+class InventoryJourneys : public OfflineJourney {
 protected:
     // A character saved with a rusty sword and three health potions in its bag.
     void SeedCharacter() {
@@ -35,14 +32,6 @@ protected:
                                        {"local_data_inventoryMain", "101:100:1,301:0:3,"}}));
     }
 
-    Journey Run(const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
-                             "2026-01-02T03:04:05Z"},
-                            commands, dir.str());
-    }
-
-    std::string Data() const { return dir / "data"; }
-    TempDir dir;
 };
 
 TEST_F(InventoryJourneys, EquippingTheSwordRaisesTheAttack) {

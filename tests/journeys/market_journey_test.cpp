@@ -11,9 +11,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// A port on which nothing listens: the client plays offline from the local save.
-const char* kNoServer = "127.0.0.1:9";
-
 // The texts of the buff icons among the objects a dump of the buff panel listed.
 std::vector<std::string> BuffLabelsIn(const std::vector<nlohmann::json>& listed) {
     std::vector<std::string> labels;
@@ -29,15 +26,8 @@ bool Holds(const std::vector<std::string>& labels, const std::string& label) {
 
 }  // namespace
 
-class MarketJourneys : public ::testing::Test {
+class MarketJourneys : public OfflineJourney {
 protected:
-    Journey Run(const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
-                             "2026-01-02T03:04:05Z"},
-                            commands, dir.str());
-    }
-    std::string Data() const { return dir / "data"; }
-    TempDir dir;
 };
 
 TEST_F(MarketJourneys, RubiesBuyAThreeDayBuffWhoseIconShowsItsTime) {

@@ -16,9 +16,6 @@ const std::string kLabel = "/UI/canvasGame/moduleController/buttonInteractLoot/l
 const std::string kRows = "/UI/canvasGame/moduleQuest/questButtonParentView/questButtonParent";
 // The first row of the list.
 const std::string kFirstRow = kRows + "/questButton";
-// A port on which nothing listens: the client plays offline from the local save.
-const char* kNoServer = "127.0.0.1:9";
-
 // Offline entry from the stored pair at the village, a walk up to the quest giver, who stands at
 // (14, 0, -4), and a press of the interact button once it offers to talk.
 const std::vector<std::string> kTalkToTheQuestGiver = Then(EnterOfflineAsNomad(), {
@@ -48,7 +45,7 @@ int RowsListed(const Journey& j) {
 
 }  // namespace
 
-class QuestJourneys : public ::testing::Test {
+class QuestJourneys : public OfflineJourney {
 protected:
     // "Nomad" saved on the device in English at the village, having done the first quest, with
     // `more` saved texts.
@@ -59,14 +56,6 @@ protected:
         ASSERT_TRUE(SeedNomad(Data(), texts));
     }
 
-    Journey Run(const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
-                             "2026-01-02T03:04:05Z"},
-                            commands, dir.str());
-    }
-
-    std::string Data() const { return dir / "data"; }
-    TempDir dir;
 };
 
 TEST_F(QuestJourneys, TheQuestGiverOffersTheWolfHuntAndThePlayerTakesIt) {

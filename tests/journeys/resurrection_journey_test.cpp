@@ -10,9 +10,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// A port on which nothing listens: the client plays offline from the local save.
-const char* kNoServer = "127.0.0.1:9";
-
 // Offline entry from the stored pair, then the stuck character's kill from the fast panel.
 const std::vector<std::string> kEnterAndDie = Then(EnterOfflineAsNomad(), {
     "wait 1",
@@ -35,7 +32,7 @@ bool ShownAnswer(const Journey& j, size_t command) { return j.answers.at(command
 
 }  // namespace
 
-class ResurrectionJourneys : public ::testing::Test {
+class ResurrectionJourneys : public OfflineJourney {
 protected:
     // A character saved at (25, 0, 0) with half its health and `rubies`.
     void SeedCharacter(int rubies) {
@@ -43,12 +40,6 @@ protected:
                               {{"local_data_location", "map_03"}, {"local_data_posx", "25"},
                                {"local_data_currentHealth", "-50"}},
                               {{"local_data_rubies", rubies}}));
-    }
-
-    Journey Run(const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
-                             "2026-01-02T03:04:05Z"},
-                            commands, dir.str());
     }
 
     // After the death: the death screen over a hidden HUD, and the local save left as it was.
@@ -83,8 +74,6 @@ protected:
         return j;
     }
 
-    std::string Data() const { return dir / "data"; }
-    TempDir dir;
 };
 
 TEST_F(ResurrectionJourneys, TheStuckCharacterDiesAndComesBackFree) {

@@ -12,12 +12,9 @@ namespace {
 
 const std::string kSlot0 = "/UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label";
 const std::string kSaleView = "/UI/canvasGame/moduleVendor/panelSale";
-// A port on which nothing listens: the client plays offline from the local save.
-const char* kNoServer = "127.0.0.1:9";
-
 }  // namespace
 
-class SellingJourneys : public ::testing::Test {
+class SellingJourneys : public OfflineJourney {
 protected:
     // A character saved at the start with three broken blades (8 bronze each) and 95 bronze.
     void SeedCharacter() {
@@ -29,14 +26,6 @@ protected:
                       {{"local_data_bronze", 95}}, "secret1");
     }
 
-    Journey Run(const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
-                             "2026-01-02T03:04:05Z"},
-                            commands, dir.str());
-    }
-
-    std::string Data() const { return dir / "data"; }
-    TempDir dir;
 };
 
 TEST_F(SellingJourneys, ABladeSoldToTheVendorFillsTheWallet) {

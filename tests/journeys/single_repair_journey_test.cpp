@@ -12,12 +12,9 @@ namespace {
 
 const std::string kSaleView = "/UI/canvasGame/moduleVendor/panelSale";
 const std::string kCell = kSaleView + "/saleInventoryGrid/cell0";
-// A port on which nothing listens: the client plays offline from the local save.
-const char* kNoServer = "127.0.0.1:9";
-
 }  // namespace
 
-class SingleRepairJourneys : public ::testing::Test {
+class SingleRepairJourneys : public OfflineJourney {
 protected:
     // Nomad saved at the start of map_03 with a rusty sword worn down to 40 of 100 (sold for 60
     // bronze) and 95 bronze.
@@ -28,14 +25,6 @@ protected:
                               {{"local_data_bronze", 95}}));
     }
 
-    Journey Run(const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", kNoServer, "--clock",
-                             "2026-01-02T03:04:05Z"},
-                            commands, dir.str());
-    }
-
-    std::string Data() const { return dir / "data"; }
-    TempDir dir;
 };
 
 TEST_F(SingleRepairJourneys, ADamagedSwordIsRepairedAtTheVendorForTheWornShareOfItsPrice) {
