@@ -49,7 +49,7 @@ void ManagerData::UpdateBuffs() {
             buff->data = noAdsBuff;
             buff->icon = noAds->icon;
             if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
-                buff->gObject = canvas->CreateBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
+                canvas->ShowBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
             buffs.push_back(std::move(buff));
         }
     }
@@ -75,8 +75,7 @@ void ManagerData::UpdateBuffs() {
             buff->duratation = 0;
             continue;
         }
-        if (auto* info = icon->GetComponent<BuffInformation>())
-            if (engine::Text* text = info->description.get()) text->text = *label;
+        if (auto* info = icon->GetComponent<BuffInformation>()) info->SetLabel(*label);
     }
 
     if (ManagerCanvas* canvas = ManagerCanvas::instance.get())

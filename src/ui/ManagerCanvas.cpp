@@ -38,6 +38,7 @@ void ManagerCanvas::Awake() {
     ItemIntakeScreen::instance = this;
     InteractionScreens::instance = this;
     NpcScreens::instance = this;
+    QuickUseHost::instance = this;
 }
 
 void ManagerCanvas::ShowSystemSelectLanguage() {

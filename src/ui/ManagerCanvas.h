@@ -33,6 +33,7 @@
 #include "world/player/HealthBars.h"
 #include "world/player/ItemIntakeScreen.h"
 #include "world/player/QuickUseButtons.h"
+#include "itemcells/QuickUseHost.h"
 
 class InteractiveBar;
 class SlotData;
@@ -43,7 +44,8 @@ class TextLifeTime;
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
                       public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
                       public InteractionScreens,
-                      public NpcScreens {
+                      public NpcScreens,
+                      public QuickUseHost {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -466,6 +468,15 @@ public:
     void SendChatMessage(engine::GameObject* input);
     // Opens the chat input with its field focused, where the HUD shows the chat button.
     void OpenChatInput();
+
+    // What the quick-use cells use (ManagerCanvasQuickUse.cpp).
+    CustomComponents::Character* Played() override;
+    std::vector<std::shared_ptr<InventorySupport>>* QuickSlots() override;
+    Bolt* ChosenBolts() override;
+    // Creates or renews the buff's icon: the one helper of every buff that starts or is renewed.
+    engine::GameObject* ShowBuffIcon(CustomComponents::Buff& buff, const std::string& label) override;
+    void PlayBoltsChosen() override;
+    void PlayBuffStarted() override;
 
 private:
     void SellItem(bool whole);

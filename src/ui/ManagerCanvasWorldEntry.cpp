@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,7 @@
 #include "shell/ManagerSound.h"
 #include "shell/SoundChannel.h"
 #include "state/BuffData.h"
-#include "state/NumberText.h"
+#include "state/BuffLabel.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/MenuState.h"
 #include "ui/UiTexts.h"
@@ -29,7 +28,6 @@ using CustomComponents::Buff;
 using CustomComponents::Character;
 
 constexpr float kCameraHeight = 3;
-constexpr float kPermanentBuffBelow = -10;
 constexpr float kLoadStep = 0.015f;
 constexpr float kLoadDone = 0.95f;
 constexpr float kStreamingWhileLoading = 0.2f;
@@ -62,21 +60,13 @@ void FillQuickSlots(LocalPlayerData& live, const Character& character) {
     }
 }
 
-// A permanent buff shows its count; any other its minutes and seconds, unpadded ("2:5").
-std::string EntryBuffLabel(const Buff& buff) {
-    if (buff.duratation < kPermanentBuffBelow) return NumberText::FormatInt(buff.count);
-    const float seconds = std::fmod(buff.duratation, 60.0f);
-    const float minutes = (buff.duratation - seconds) / 60.0f;
-    return NumberText::FormatFloat(minutes) + ":" + NumberText::FormatFloat(seconds);
-}
-
-void ShowBuffIcon(ManagerCanvas& canvas, Buff& buff) {
+void ShowSavedBuffIcon(ManagerCanvas& canvas, Buff& buff) {
     if (const BuffData* definition = buff.data.get()) {
         buff.count = definition->count;
         buff.id = definition->id;
         buff.icon = definition->icon;
     }
-    if (engine::GameObject* icon = canvas.CreateBuffIcon(buff, EntryBuffLabel(buff))) buff.gObject = icon;
+    canvas.ShowBuffIcon(buff, BuffIconLabel(buff.duratation, buff.count));
 }
 
 // The first tutorial's quest, with its item, for a character that has neither started nor done it.
@@ -132,7 +122,7 @@ void ManagerCanvas::StartLoadGame() {
     }
     if (LocalPlayerData* live = LocalPlayerData::instance.get()) FillQuickSlots(*live, *selected);
     for (const auto& buff : selected->activeBuffs)
-        if (buff && !buff->gObject) ShowBuffIcon(*this, *buff);
+        if (buff && !buff->gObject) ShowSavedBuffIcon(*this, *buff);
 
     data->EnterWorldState();
     if (player) SetShown(player->petButterfly, true);

@@ -48,4 +48,19 @@ TEST(RepairSingleAnimation, WithoutSpritesOrImageItOnlyCounts) {
     EXPECT_EQ(overlay->delay, 1);
 }
 
+TEST(RepairSingleAnimation, StoppingKeepsTheCallCountSoTheNextCallMayAlreadyAdvance) {
+    engine::Time::Reset();
+    engine::Scene scene;
+    engine::GameObject* cell = scene.CreateObject("overlay");
+    auto* overlay = cell->AddComponent<RepairSingleAnimation>();
+    overlay->window = cell->AddComponent<engine::Image>();
+    overlay->windowFrames = {Sprite("a"), Sprite("b"), Sprite("c")};
+    overlay->ActiveAnimation();
+    overlay->ActiveAnimation();
+    overlay->DeactiveAnimation();
+    EXPECT_EQ(overlay->window->sprite->name, "a");
+    overlay->ActiveAnimation();
+    EXPECT_EQ(overlay->window->sprite->name, "b");
+}
+
 }  // namespace
