@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/services/Log.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // A start this close to the agent is where it stands.
 constexpr float kSamePoint = 1e-4f;
+// Horizontal motion shorter than this (a sliver at the end of a leg) gives no heading to turn to.
+constexpr float kNoHeading = 1e-3f;
 
 }  // namespace
 
@@ -113,6 +116,10 @@ void NavMeshAgent::Advance(float dt) {
     }
     t->SetPosition(at);
     velocity_ = (at - start) / dt;
+    if (updateRotation) {
+        const Vector3 heading{at.x - start.x, 0.0f, at.z - start.z};
+        if (heading.magnitude() > kNoHeading) t->SetRotation(Quaternion::LookRotation(heading));
+    }
     if (next_ >= corners_.size()) {
         corners_.clear();
         next_ = 0;

@@ -23,6 +23,9 @@ public:
 
     float speed = 3.5f;  // metres per second; 0 or less stands still
     bool isStopped = false;  // keeps the path but does not move
+    // Turns the object about the vertical axis to face each step's horizontal motion; a step
+    // that moves it nowhere (or straight up or down) keeps its heading.
+    bool updateRotation = false;
 
     // Plans a path from the agent's position to `target` (or to the nearest reachable point).
     // False, with the old path dropped, when the agent is disabled, there is no navmesh, or

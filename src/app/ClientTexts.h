@@ -25,7 +25,8 @@ inline constexpr const char* kNoWindow = "no window (";
 inline constexpr const char* kRunningHeadless = "): running headless";
 // Walking an object over the navmesh, and waiting for it.
 inline constexpr const char* kGotoUsage = "goto PATH X Y Z";
-inline constexpr const char* kUntilUsage = "until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE [SECONDS]";
+inline constexpr const char* kUntilUsage =
+    "until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE|near PATH DISTANCE [SECONDS]";
 inline constexpr const char* kNoAgent = "no navigation agent at ";
 inline constexpr const char* kAgentDisabled = "navigation agent disabled at ";
 inline constexpr const char* kNoNavMesh = "no navmesh in the scene";

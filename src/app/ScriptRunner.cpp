@@ -12,6 +12,7 @@
 
 #include "app/ClientRuntime.h"
 #include "app/ClientTexts.h"
+#include "app/CreatureReport.h"
 #include "app/ObjectPaths.h"
 #include "app/StopSignals.h"
 #include "app/WalkCommands.h"
@@ -85,6 +86,9 @@ void DumpObject(const GameObject& g, std::ostream& out) {
     if (w.shows) line["shows"] = *w.shows;
     if (w.sprite) line["sprite"] = *w.sprite;
     if (w.fill) line["fill"] = *w.fill;
+    const CreatureReport creature = DescribeCreature(g);
+    if (creature.health) line["health"] = *creature.health;
+    if (creature.dead) line["dead"] = *creature.dead;
     out << Line(line) << "\n";
     const engine::Transform* t = g.transform();
     for (int i = 0; i < t->childCount(); ++i) DumpObject(*t->GetChild(i)->gameObject(), out);
@@ -183,6 +187,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              // stands alone as the last word.
              std::string text;
              engine::Vector3 point;
+             std::string other;  // the object to be near, when not a point
              double distance = 0;
              bool wantText = cond.substr(0, 5) == "text=";
              if (wantText) {
@@ -196,8 +201,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                  }
                  text = all;
              } else if (cond == "near") {
-                 if (!ParsePoint(args, point) || !ParseDouble(NextWord(args), distance) || distance < 0)
+                 // Near a point, or near another object wherever it goes.
+                 std::string_view ahead = args;
+                 double first;
+                 if (!ParseDouble(NextWord(ahead), first))
+                     other = NextWord(args);
+                 else if (!ParsePoint(args, point))
                      return Fail(usage);
+                 if (!ParseDouble(NextWord(args), distance) || distance < 0) return Fail(usage);
                  limitText = NextWord(args);
                  if (!args.empty() || (!limitText.empty() && !ParseDouble(limitText, limit))) return Fail(usage);
              } else {
@@ -218,8 +229,13 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                  if (cond == "shown") return g && g->activeInHierarchy();
                  if (cond == "hidden") return !g || !g->activeInHierarchy();
                  if (!g) return false;
-                 if (cond == "near")
-                     return static_cast<double>(engine::Vector3::Distance(WorldPositionOf(*g), point)) <= distance;
+                 if (cond == "near") {
+                     std::string ignored;
+                     const GameObject* to = other.empty() ? nullptr : ResolveObject(c.runtime.scene(), other, ignored);
+                     if (!other.empty() && !to) return false;
+                     const engine::Vector3 there = to ? WorldPositionOf(*to) : point;
+                     return static_cast<double>(engine::Vector3::Distance(WorldPositionOf(*g), there)) <= distance;
+                 }
                  auto w = DescribeWidgets(*g);
                  return w.text && *w.text == text;
              };

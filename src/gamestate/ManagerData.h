@@ -182,7 +182,7 @@ public:
     void UpdateBuffs();
     // The character's equipment and consumable lists rebuilt from the live slots, its main and resource
     // lists made the live ones again, and the quick-use buttons refilled.
-    void RefreshMyInventory();
+    void RefreshMyInventory() override;
     // Adds to a counter of this session (merged into the character every second).
     void AddProgress(AchivementType _type, int _id, int _count) override;
     // The wallet into the character, the day counters into the preferences, the session counters

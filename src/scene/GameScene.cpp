@@ -15,6 +15,7 @@
 #include "scene/SceneCombat.h"
 #include "scene/SceneHud.h"
 #include "scene/SceneHudBindings.h"
+#include "scene/SceneHudInventory.h"
 #include "scene/SceneHudSale.h"
 #include "scene/SceneInteraction.h"
 #include "scene/SceneInterface.h"
@@ -128,6 +129,7 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     BuildInteraction(scene, *canvas, *data);
     BindSignInScreens(scene, *canvas);
     BindHudScreens(*canvas);
+    BindInventoryScreens(*canvas);
     BindSaleView(*canvas);
     BuildShell(scene, *managers, *ui, *settings, texts, canvas, content);
 }

@@ -33,8 +33,10 @@ constexpr float kBagTriggerRadius = 0.6f;
 // The detector's sphere around the player's model, at its waist.
 constexpr float kDetectorRadius = 1;
 constexpr engine::Vector3 kDetectorCentre{0, 1, 0};
-// The world buttons in screen pixels.
+// The world buttons in screen pixels; a new one waits off the screen until the player first comes near
+// what it follows.
 constexpr engine::Vector2 kZoneSize{120, 44};
+constexpr engine::Vector2 kZoneWaiting{-1000, -1000};
 constexpr engine::Color kZoneColor{0.85f, 0.7f, 0.25f, 0.9f};
 
 engine::Template BagTemplate() {
@@ -62,6 +64,7 @@ engine::Template ZoneTemplate(std::string name) {
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->anchorMin = rect->anchorMax = engine::Vector2::zero();
         rect->sizeDelta = kZoneSize;
+        rect->anchoredPosition = kZoneWaiting;
         auto* image = object->AddComponent<engine::Image>();
         image->color = kZoneColor;
         auto* button = object->AddComponent<engine::Button>();

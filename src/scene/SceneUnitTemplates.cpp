@@ -110,9 +110,15 @@ engine::GameObject* BuildCreature(engine::Scene& scene, const UnitData& unit, co
     auto* options = body->AddComponent<Options>();
     auto* agent = body->AddComponent<engine::NavMeshAgent>();
     agent->speed = unit.walkSpeed;
+    agent->updateRotation = true;  // a creature faces where it goes
     options->agent = agent;
     options->model = AddModel(scene, *body, T::kModel, look);
     look.species(*body);
+    if (auto* bear = body->GetComponent<Bear>()) {  // the bear's own gaits and swipe, from its unit
+        bear->moveSpeed = unit.walkSpeed;
+        bear->attackSpeed = unit.runSpeed;
+        bear->attackValue = unit.attack;
+    }
     if (look.armed)
         if (auto* fighter = body->GetComponent<Bandit>())
             creature_parts::AddFighterParts(scene, *body, *options, *fighter, look.size, look.color, unit.UnitSet);

@@ -362,6 +362,49 @@ public:
     // The achievement banner, in real time: after 0.1 s it shows the icon and name for 2.3 s.
     engine::Routine ShowAchivement(engine::SpriteHandle _icon, std::string _name);
 
+    // The inventory, equipment and quick-slot screens (ManagerCanvasInventory.cpp). The operations act
+    // on `OpenItem` and `OpenSlot` and redraw the screen.
+    void ShowInventoryModule();
+    // Waits for the next frame, then draws the main view.
+    engine::Routine LoadInventory();
+    // The grid with the main or the resource inventory (emptied stacks dropped), the equipment and
+    // quick-slot columns and the wallet's texts.
+    void LoadInventoryMain();
+    void LoadInventoryResource();
+    void LoadInventoryEquipmentment();
+    void LoadInventoryConsumable();
+    // The opened stack onto the first free equipment slot or quick slot of its kind, or in place of
+    // the first one's item, which returns to the inventory.
+    void EquipmentItem();
+    void EquipmentConsumable();
+    // The opened equipment or quick-slot item back into the inventory, when it has room.
+    void UnEquipmentItem();
+    // The delete confirmation, and the deletion it confirms.
+    void ShowModulePreRemoveItem();
+    void RemoveItem();
+    // The loot window's take-all: one cell every 0.15 s of real time while the window stays open on
+    // the same container.
+    void TakeAll();
+    engine::Routine TakeAllItemsInSlots();
+    // The list the inventory grid was last drawn from (the live main or resource list).
+    std::shared_ptr<ItemList> inventoryGridList;
+
+    // The vault screen (ManagerCanvasVault.cpp).
+    void ShowInventoryVault();
+    // The vault with the main or the resource view of its inventory column.
+    void LoadInventoryVault();
+    void LoadInventoryVaultResource();
+    // One more vault cell for 350 + 75 rubies per cell bought before.
+    void BuyCellVault();
+    void TransferFromVaultToInventory();
+    void TransferFromInventoryToVault();
+
+    // A tap on an item cell opens its item window (ManagerCanvasItemWindow.cpp): of the inventory grid,
+    // of an equipment or quick-slot cell, of a vault grid (the buy cell opens the purchase panel).
+    void LoadItemInformation(SlotData& cell);
+    void LoadItemInformationEquip(SlotData& cell);
+    void LoadItemInformationVault(SlotData& cell);
+
     // What the server session calls (ManagerCanvasSession.cpp).
     // After a server is chosen: the chosen-server button shows its label and its online or offline
     // mark; the list closes and the sign-in panel returns.

@@ -12,6 +12,7 @@
 #include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/PlayersLanguage.h"
+#include "ui/TutorialStep.h"
 #include "world/WorldTexts.h"
 #include "world/combat/BattleManager.h"
 #include "world/interaction/CraftOrderState.h"
@@ -38,12 +39,6 @@ void SetStanceLabel(const engine::Ref<engine::GameObject>& button, std::string_v
 
 void PlayInterfaceSound(const ManagerSound::Clip ManagerSound::*clip) {
     if (ManagerSound* sound = ManagerSound::instance.get()) sound->PlayEffect(sound->*clip, SoundChannel::kInterface);
-}
-
-// The first tutorial moves on only from its own step.
-void AdvanceTutorialAt(int step) {
-    if (engine::Prefs::GetInt(std::string(GameStateTexts::kTutorial1)) != step) return;
-    if (MenuState* data = MenuState::instance.get()) data->Tutorial1Update();
 }
 
 // The interaction label for a target's tag; none where the label stays as it is.

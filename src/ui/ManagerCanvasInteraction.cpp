@@ -17,12 +17,17 @@ void ManagerCanvas::CloseCraftWindow() { ShowCraftModule(false); }
 
 void ManagerCanvas::BackToGameScreen() { ShowGameModule(); }
 
-// The vault screens and the inventory grid are drawn by the inventory screens, which fill these in.
-void ManagerCanvas::OpenVault() {}
+void ManagerCanvas::OpenVault() {
+    ShowInventoryVault();
+    LoadInventoryVault();
+}
 
 void ManagerCanvas::ShowNoRoom() { ShowMessageTakeLootFail(); }
 
-void ManagerCanvas::RedrawInventory() {}
+void ManagerCanvas::RedrawInventory() {
+    LoadInventoryMain();
+    LoadInventoryResource();
+}
 
 engine::Camera* ManagerCanvas::GameCamera() const {
     const engine::GameObject* game = cameraGame.get();

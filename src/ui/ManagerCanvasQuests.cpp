@@ -98,9 +98,12 @@ void ManagerCanvas::QuestInformationRefresh(QuestDataRef _data) {
         if (i < quest_information_reward_objects.size()) SetModuleShown(quest_information_reward_objects[i], true);
         if (i < quest_information_reward_icons.size())
             if (engine::Image* icon = quest_information_reward_icons[i].get()) icon->sprite = SpriteNamed(reward.item->prefabItemIcon2D);
-        if (i < quest_information_reward_texts.size())
-            SetText(quest_information_reward_texts[i],
-                    std::string(UiTexts::kQuestRewardCount) + NumberText::FormatInt(reward.count));
+        if (i < quest_information_reward_texts.size()) {
+            // Appended rather than concatenated: g++ 12 at -O3 warns falsely on the temporary's copy.
+            std::string count(UiTexts::kQuestRewardCount);
+            count.append(NumberText::FormatInt(reward.count));
+            SetText(quest_information_reward_texts[i], count);
+        }
     }
     if (const auto name = InPlayersLanguage(_data->nameEn, _data->nameRu)) SetText(questInformationWindowName, std::string(*name));
     if (const auto description = InPlayersLanguage(_data->descriptionEn, _data->descriptionRu))

@@ -44,6 +44,9 @@ public:
     virtual std::shared_ptr<CustomComponents::RessurectionPoint>& SelectPoint() = 0;
     // Advances the first tutorial by a step.
     virtual void Tutorial1Update() = 0;
+    // The character's lists made the live ones again, its equipment and quick slots rebuilt from the
+    // live slots, and the quick-use buttons refilled.
+    virtual void RefreshMyInventory() = 0;
 
     // The stored login and password.
     virtual const std::string& LocalDataLogin() const = 0;

@@ -200,6 +200,22 @@ TEST_F(ScriptRunnerWalkTest, UntilNearTimesOutSayingWhereTheObjectGotTo) {
     EXPECT_TRUE(Run("until Walker near 998 0 1004 5 0")["ok"].get<bool>());
 }
 
+TEST_F(ScriptRunnerWalkTest, UntilNearAnObjectFollowsItWhereverItGoes) {
+    engine::GameObject* post = runtime->scene().CreateObject("Post");
+    post->transform()->SetPosition({1005, 0, 1000});
+    ASSERT_TRUE(Run("goto Walker 1005 0 1000")["ok"].get<bool>());
+    // Within 1.5 of the post after 8.5 of the 10 m.
+    json reached = Run("until Walker near Post 1.5 10");
+    ASSERT_TRUE(reached["ok"].get<bool>()) << reached.dump();
+    EXPECT_NEAR(reached["time"].get<double>(), 8.5 / 3.5, 0.05);
+
+    post->transform()->SetPosition({995, 0, 1000});
+    json moved = Run("until Walker near Post 1 0.5");
+    EXPECT_FALSE(moved["ok"].get<bool>()) << "the post went back where the walker came from";
+    EXPECT_FALSE(Run("until Walker near Nowhere 1 0.1")["ok"].get<bool>());
+    EXPECT_TRUE(Run("until Walker near Post 10.5 0")["ok"].get<bool>()) << "the walker at the end of its 10 m";
+}
+
 TEST_F(ScriptRunnerWalkTest, GotoRefusesWhatCannotWalkAndLeavesTheAgentStill) {
     struct Case {
         std::string line, error;
@@ -234,6 +250,7 @@ TEST_F(ScriptRunnerWalkTest, UntilNearWantsAPointADistanceAndAnOptionalLimit) {
         SCOPED_TRACE(line);
         json answer = Run(line);
         EXPECT_FALSE(answer["ok"].get<bool>());
-        EXPECT_EQ(answer["error"], "usage: until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE [SECONDS]");
+        EXPECT_EQ(answer["error"],
+                  "usage: until PATH shown|hidden|text=TEXT|near X Y Z DISTANCE|near PATH DISTANCE [SECONDS]");
     }
 }

@@ -112,3 +112,18 @@ void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::
                    const std::vector<std::pair<std::string, int>>& numbers, const std::string& password) {
     EXPECT_TRUE(StoreLocalSave(dataDir, texts, numbers, password));
 }
+
+std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {
+    std::vector<std::string> commands{"wait 1.5",
+                                      "tap buttonGuest",
+                                      "until moduleCreateCharacter shown 2",
+                                      "type createCharacterInputName Wanderer",
+                                      "tap buttonCreate",
+                                      "until /UI/canvasMenu/moduleMenuAccount/panelSelectCharacter/slot0/label "
+                                      "text=Wanderer 2",
+                                      "wait 0.2",
+                                      "tap startButton",
+                                      "until moduleLoadWorld hidden 5"};
+    commands.insert(commands.end(), then.begin(), then.end());
+    return commands;
+}

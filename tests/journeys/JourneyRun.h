@@ -49,3 +49,10 @@ Journey RunOffline(const std::string& dataDir, const std::vector<std::string>& c
 // number preferences, and the stored password.
 void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
                    const std::vector<std::pair<std::string, int>>& numbers, const std::string& password);
+
+// The local player's proxy, whose navigation agent `goto` walks.
+inline const std::string kPlayerGhost = "World/transformPlayerParent/LocalPlayer/ghost";
+
+// From the sign-in screen of a device with the terms accepted: guest entry, "Wanderer" created on
+// the device, and start; then `then`.
+std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "JourneyRun.h"
+#include "JourneySteps.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "engine/storage/Credentials.h"
@@ -34,17 +35,8 @@ void Seed(const std::string& dataDir, const std::map<std::string, std::string>& 
     engine::Prefs::Close();
 }
 
-void Answer(ScriptedServer& server, const std::string& event, const std::string& reply, const Json& data) {
-    ASSERT_TRUE(server.Command({{"cmd", "answer"}, {"event", event}, {"reply", reply}, {"data", data}})["ok"]);
-}
-
-std::vector<Json> Events(ScriptedServer& server, const std::string& name) {
-    std::vector<Json> found;
-    for (const Json& r : server.Received())
-        if (r.value("type", "") == "event" && r.value("event", "") == name)
-            found.push_back(r["args"].empty() ? Json::object() : r["args"][0]);
-    return found;
-}
+using journey::Answer;
+using journey::Events;
 
 // The authorization server lists `game` and signs "walker1" in without characters; `game` creates
 // "Hero1" for it.
@@ -64,26 +56,12 @@ void AnswerSignInAndCreation(ScriptedServer& auth, ScriptedServer& game) {
 // A first start through the language, the terms and the server list to a sign-in that creates "Hero1"
 // (answered as AnswerSignInAndCreation does) and takes it into the world.
 std::vector<std::string> EnterTheWorldAsANewCharacter() {
-    return {"until moduleSystemLanguage shown 5",
-            "tap buttonLanguageEn",
-            "tap buttonContinue",
-            "until moduleSystemLicenseAgreement shown 2",
-            "tap buttonAccept",
-            "until panelSelectServer shown 2",
-            "until button_server_data shown 10",
-            "tap button_server_data",
-            "until panelAuthorization shown 2",
-            "type menuInputLogin walker1",
-            "type menuInputPassword secret1",
-            "tap buttonSignIn",
-            "until moduleCreateCharacter shown 10",
-            "wait 1",
-            "type createCharacterInputName Hero1",
-            "tap buttonCreate",
-            "until " + kSlot0 + " text=Hero1 10",
-            "wait 0.2",
-            "tap startButton",
-            "until moduleLoadWorld hidden 5"};
+    std::vector<std::string> commands = journey::FirstStartSignIn();
+    commands.insert(commands.end(), {"until moduleCreateCharacter shown 10", "wait 1",
+                                     "type createCharacterInputName Hero1", "tap buttonCreate",
+                                     "until " + kSlot0 + " text=Hero1 10", "wait 0.2", "tap startButton",
+                                     "until moduleLoadWorld hidden 5"});
+    return commands;
 }
 
 std::string Address(const ScriptedServer& server) { return "127.0.0.1:" + std::to_string(server.port()); }
@@ -212,23 +190,7 @@ TEST_F(Journeys, AGuestEntersAndCreatesACharacterLocally) {
 
 namespace {
 
-const std::string kGhost = "World/transformPlayerParent/LocalPlayer/ghost";
-
-// From the sign-in screen of a device with the terms accepted: guest entry, "Wanderer" created on
-// the device, and start; then `then`.
-std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {
-    std::vector<std::string> commands{"wait 1.5",
-                                      "tap buttonGuest",
-                                      "until moduleCreateCharacter shown 2",
-                                      "type createCharacterInputName Wanderer",
-                                      "tap buttonCreate",
-                                      "until " + kSlot0 + " text=Wanderer 2",
-                                      "wait 0.2",
-                                      "tap startButton",
-                                      "until moduleLoadWorld hidden 5"};
-    commands.insert(commands.end(), then.begin(), then.end());
-    return commands;
-}
+const std::string kGhost = kPlayerGhost;
 
 bool Lists(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "JourneyRun.h"
+#include "JourneySteps.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 
@@ -18,9 +19,7 @@ const std::string kPrompt = "/UI/canvasGame/moduleController/buttonInteractLoot/
 const std::string kLootWindow = "/UI/canvasGame/moduleTakeLoot";
 std::string LootCell(int i) { return kLootWindow + "/slots/slot" + std::to_string(i); }
 
-void Answer(ScriptedServer& server, const std::string& event, const std::string& reply, const Json& data) {
-    ASSERT_TRUE(server.Command({{"cmd", "answer"}, {"event", event}, {"reply", reply}, {"data", data}})["ok"]);
-}
+using journey::Answer;
 
 // The authorization server lists `game` and signs "walker1" in with "Hero1", saved at (x, 0, z).
 void AnswerSignIn(ScriptedServer& auth, const ScriptedServer& game, const std::string& x, const std::string& z) {
@@ -36,52 +35,32 @@ void AnswerSignIn(ScriptedServer& auth, const ScriptedServer& game, const std::s
                    {"posy", "0"}, {"posz", z}, {"rotx", "0"}, {"roty", "0"}, {"rotz", "0"}}}}});
 }
 
-// A first start through the language, the terms and the server list to the sign-in, and into the world.
+// Into the world as the signed-in "Hero1", then `then`.
 std::vector<std::string> IntoTheWorld(const std::vector<std::string>& then) {
-    std::vector<std::string> commands{"until moduleSystemLanguage shown 5",
-                                      "tap buttonLanguageEn",
-                                      "tap buttonContinue",
-                                      "until moduleSystemLicenseAgreement shown 2",
-                                      "tap buttonAccept",
-                                      "until panelSelectServer shown 2",
-                                      "until button_server_data shown 10",
-                                      "tap button_server_data",
-                                      "until panelAuthorization shown 2",
-                                      "type menuInputLogin walker1",
-                                      "type menuInputPassword secret1",
-                                      "tap buttonSignIn",
-                                      "until " + kSlot0 + " text=Hero1 10",
-                                      "wait 0.2",
-                                      "tap startButton",
-                                      "until moduleLoadWorld hidden 5"};
+    std::vector<std::string> commands = journey::FirstStartSignIn();
+    commands.insert(commands.end(),
+                    {"until " + kSlot0 + " text=Hero1 10", "wait 0.2", "tap startButton", "until moduleLoadWorld hidden 5"});
     commands.insert(commands.end(), then.begin(), then.end());
     return commands;
-}
-
-std::vector<Json> Reports(ScriptedServer& server) {
-    std::vector<Json> found;
-    for (const Json& r : server.Received())
-        if (r.value("type", "") == "event" && r.value("event", "") == "setUserData") found.push_back(r["args"][0]);
-    return found;
 }
 
 // Whether an inventory text ("id:durability:count," per stack) holds a stack of item `id`.
 bool HoldsItem(const std::string& inventory, int id) {
     const std::string entry = std::to_string(id) + ":";
-    for (size_t at = 0; at < inventory.size(); at = inventory.find(',', at) + 1) {
+    for (size_t at = 0; at < inventory.size();) {
         if (inventory.compare(at, entry.size(), entry) == 0) return true;
-        if (inventory.find(',', at) == std::string::npos) break;
+        const size_t end = inventory.find(',', at);
+        if (end == std::string::npos) break;
+        at = end + 1;
     }
     return false;
 }
 
 class LootJourneys : public ::testing::Test {
 protected:
-    std::vector<std::string> Args(const ScriptedServer& auth, bool developer = false) const {
-        std::vector<std::string> args{"--headless", "--data-dir", dir / "data", "--server",
-                                      "127.0.0.1:" + std::to_string(auth.port()), "--realtime"};
-        if (developer) args.push_back("--developer");
-        return args;
+    std::vector<std::string> Args(const ScriptedServer& auth) const {
+        return {"--headless", "--data-dir", dir / "data", "--server", "127.0.0.1:" + std::to_string(auth.port()),
+                "--realtime"};
     }
     TempDir dir;
 };
@@ -102,7 +81,7 @@ TEST_F(LootJourneys, AHerbIsGatheredOverTheBarAndReachesTheReportedResources) {
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_EQ(j.AnswerTo("text " + kPrompt)["text"], "Get");
     EXPECT_FALSE(j.AnswerTo("shown " + kLootWindow)["shown"].get<bool>()) << "not before its 4 seconds";
-    const std::vector<Json> reports = Reports(*game);
+    const std::vector<Json> reports = journey::Events(*game, "setUserData");
     ASSERT_FALSE(reports.empty());
     EXPECT_FALSE(HoldsItem(reports.front()["inventoryResource"], 205));
     EXPECT_TRUE(HoldsItem(reports.back()["inventoryResource"], 205)) << reports.back()["inventoryResource"];
@@ -122,7 +101,7 @@ TEST_F(LootJourneys, AChestOpensAfterItsBarAndItsCoinsReachTheReportedWallet) {
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_EQ(j.AnswerTo("text " + kPrompt)["text"], "Open");
     EXPECT_FALSE(j.AnswerTo("shown " + kLootWindow)["shown"].get<bool>()) << "not before its 5 seconds";
-    const std::vector<Json> reports = Reports(*game);
+    const std::vector<Json> reports = journey::Events(*game, "setUserData");
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front()["bronze"], "0");
     // The chest's first row is 10 to 29 bronze coins, always dropped.

@@ -96,6 +96,44 @@ TEST_F(Agents, MotionIsMinOfSpeedTimesFrameAndWhatIsLeft) {
     ExpectNear(agent->velocity(), {1, 0, 0}, 1e-5f);
 }
 
+TEST_F(Agents, ATurningAgentFacesEachLegOfItsWalkAndKeepsItsHeadingWhenStill) {
+    FlatGround();
+    BuildMesh();
+    struct Leg {
+        Vector3 to;
+        Vector3 facing;
+    };
+    const Leg legs[] = {{{8, 0, 0}, {1, 0, 0}}, {{8, 0, -6}, {0, 0, -1}}, {{2, 0, 2}, {-0.6f, 0, 0.8f}}};
+    NavMeshAgent* agent = Agent({0, 0, 0});
+    agent->updateRotation = true;
+    agent->transform()->SetEulerAngles({0, 30, 0});
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.to.x + leg.to.z);
+        ASSERT_TRUE(agent->SetDestination(leg.to));
+        Frame();
+        ExpectNear(agent->transform()->forward(), leg.facing, 1e-4f);
+        EXPECT_NEAR(agent->transform()->eulerAngles().x, 0.0f, 1e-3f) << "turned about the vertical axis only";
+        // The last step of a leg may be a sliver; it keeps the leg's heading.
+        for (int i = 0; i < 1000 && agent->hasPath(); ++i) Frame();
+        ExpectNear(At(agent), leg.to, 1e-4f);
+        ExpectNear(agent->transform()->forward(), leg.facing, 1e-4f);
+        Frame();  // still: the heading stays
+        ExpectNear(agent->transform()->forward(), leg.facing, 1e-4f);
+    }
+}
+
+TEST_F(Agents, AnAgentLeftToItsOwnerKeepsTheRotationItWasGiven) {
+    FlatGround();
+    BuildMesh();
+    NavMeshAgent* agent = Agent({0, 0, 0});
+    agent->transform()->SetEulerAngles({0, 30, 0});
+    const Vector3 before = agent->transform()->forward();
+    ASSERT_TRUE(agent->SetDestination({-8, 0, 3}));
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_GT(Vector3::Distance(At(agent), {0, 0, 0}), 1.0f);
+    ExpectNear(agent->transform()->forward(), before, 1e-5f);
+}
+
 TEST_F(Agents, NoPathMeansZeroDistanceAndOwnPosition) {
     FlatGround();
     BuildMesh();
