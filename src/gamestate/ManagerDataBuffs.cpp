@@ -45,7 +45,7 @@ void ManagerData::UpdateBuffs() {
         if (!held) {
             auto buff = NewBuff(noAdsBuff, noAds->maxDuratation);
             if (ManagerCanvas* canvas = ManagerCanvas::instance.get())
-                buff->gObject = canvas->CreateBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
+                canvas->ShowBuffIcon(*buff, std::string(GameStateTexts::kBuffVip));
             buffs.push_back(std::move(buff));
         }
     }
@@ -71,8 +71,7 @@ void ManagerData::UpdateBuffs() {
             buff->duratation = 0;
             continue;
         }
-        if (auto* info = icon->GetComponent<BuffInformation>())
-            if (engine::Text* text = info->description.get()) text->text = *label;
+        if (auto* info = icon->GetComponent<BuffInformation>()) info->SetLabel(*label);
     }
 
     if (ManagerCanvas* canvas = ManagerCanvas::instance.get())

@@ -56,4 +56,12 @@ public:
     // spent; both redraw the sale view.
     enum class SaleGrid { Inventory, Worn };
     void RepairSingle(SaleGrid grid);
+    // Quick use (SlotDataQuickUse.cpp). A tap on a quick-use cell, once its cool-down is over and while
+    // it holds a piece: bolts are chosen for the crossbow, or released when they are the chosen ones;
+    // any other consumable restores health and energy, takes a piece from its quick slot and renews
+    // the buff of the same name (no cool-down, no sound) or starts a new one with its icon, the
+    // cool-down and the sound.
+    void ActivateConsumable();
+    // Every blinking overlay of these cells back on its resting picture.
+    static void DeactiveOverlays(const std::vector<engine::Ref<engine::GameObject>>& cells);
 };

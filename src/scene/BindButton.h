@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
+#include "itemcells/SlotData.h"
 #include "ui/ManagerCanvas.h"
 
 // The button at `path` under `parent`; none, with a warning, where the interface has none.
@@ -27,5 +28,17 @@ void Bind(ManagerCanvas& canvas, const engine::Ref<engine::GameObject>& parent, 
     const engine::Ref<ManagerCanvas> controller(&canvas);
     button->onClick.AddListener([controller, operation] {
         if (ManagerCanvas* c = controller.get()) operation(*c);
+    });
+}
+
+// A click on an item cell's button runs `tap` on the cell's SlotData while it lives; a cell without
+// either is left unbound.
+inline void BindCellTap(engine::GameObject* cell, void (SlotData::*tap)()) {
+    auto* press = cell ? cell->GetComponent<engine::Button>() : nullptr;
+    auto* slot = cell ? cell->GetComponent<SlotData>() : nullptr;
+    if (!press || !slot) return;
+    const engine::Ref<SlotData> tapped(slot);
+    press->onClick.AddListener([tapped, tap] {
+        if (SlotData* s = tapped.get()) (s->*tap)();
     });
 }

@@ -79,4 +79,7 @@ void BindHudScreens(ManagerCanvas& canvas) {
         }
     Bind(canvas, canvas.questInformation, "buttomQuestAccept", [](ManagerCanvas& c) { c.QuestTake(); });
     Bind(canvas, canvas.questInformation, "buttomQuestDone", [](ManagerCanvas& c) { c.QuestGive(); });
+
+    // The HUD's quick-use cells use what they hold.
+    for (const auto& button : canvas.buttonsConsumableActive) BindCellTap(button.get(), &SlotData::ActivateConsumable);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gamestate/ManagerData.h"
 #include "itemcells/SlotData.h"
+#include "scene/BindButton.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/SceneTexts.h"
 #include "scene/UiBuilder.h"
@@ -130,11 +131,7 @@ void BuildDetector(engine::Scene& scene, ManagerCanvas& canvas, ManagerData& dat
         if (!slot) continue;
         slot->detector = detector;
         detector->Slots.emplace_back(cell);
-        const engine::Ref<SlotData> tapped(slot);
-        if (auto* press = cell->GetComponent<engine::Button>())
-            press->onClick.AddListener([tapped] {
-                if (SlotData* s = tapped.get()) s->TakeLoot();
-            });
+        BindCellTap(cell, &SlotData::TakeLoot);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "scene/InterfaceTexts.h"
 #include "scene/SceneTexts.h"
 #include "scene/UiBuilder.h"
+#include "state/AssetLookup.h"
 #include "gamestate/ManagerData.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/RowStack.h"
@@ -69,6 +71,9 @@ void PlaceQuickUse(engine::Scene& scene, ManagerCanvas& canvas) {
         window->color = kClear;
         auto* overlay = window->gameObject()->AddComponent<RepairSingleAnimation>();
         overlay->window = window;
+        for (std::string_view frame : SceneTexts::kQuickUseOverlayFrames)
+            overlay->windowFrames.push_back(SpriteNamed(std::string(frame)));
+        window->sprite = overlay->windowFrames.front();
         slot->chieldAnimation = overlay;
     }
 }

@@ -24,6 +24,10 @@ struct SceneTexts {
 
     // Quick-use cells on the HUD and quick slots of the inventory, and the equipment slots.
     static constexpr int kQuickSlots = 4;
+    // The pictures of a quick-use cell's blinking overlay (the chosen bolts), the resting one first.
+    static constexpr std::array<std::string_view, 3> kQuickUseOverlayFrames = {"quick_use_overlay_0",
+                                                                              "quick_use_overlay_1",
+                                                                              "quick_use_overlay_2"};
     static constexpr std::array<ItemTagEquip, 13> kEquipmentSlots = {
         ItemTagEquip::EqWeapon, ItemTagEquip::EqHelm,  ItemTagEquip::EqArmor,  ItemTagEquip::EqGloves,
         ItemTagEquip::EqPants,  ItemTagEquip::EqBoots, ItemTagEquip::EqBelt,   ItemTagEquip::EqBracer,

@@ -13,20 +13,19 @@ constexpr float kPermanentBelow = -10;
 
 }  // namespace
 
-std::optional<std::string> BuffLabel(float left, int count, bool noAds) {
-    if (left == 0 || (left < 0 && left > kPermanentBelow)) return std::nullopt;
-    if (left < kPermanentBelow) return NumberText::FormatInt(count);
-    if (noAds) return std::string(GameStateTexts::kBuffVip);
-    const float days = (left - std::fmod(left, kSecondsPerDay)) / kSecondsPerDay;
-    if (days > 0) return NumberText::FormatFloat(days) + std::string(GameStateTexts::kBuffDays);
-    const float seconds = std::fmod(left, kSecondsPerMinute);
-    const float minutes = (left - seconds) / kSecondsPerMinute;
+std::string BuffIconLabel(float duratation, int count) {
+    if (duratation < kPermanentBelow) return NumberText::FormatInt(count);
+    const float seconds = std::fmod(duratation, kSecondsPerMinute);
+    const float minutes = (duratation - seconds) / kSecondsPerMinute;
     return NumberText::FormatFloat(minutes) + ":" + NumberText::FormatFloat(seconds);
 }
 
-std::string BuffStartLabel(float duration, int count) {
-    if (duration < kPermanentBelow) return NumberText::FormatInt(count);
-    const float seconds = std::fmod(duration, kSecondsPerMinute);
-    const float minutes = (duration - seconds) / kSecondsPerMinute;
-    return NumberText::FormatFloat(minutes) + ":" + NumberText::FormatFloat(seconds);
+std::optional<std::string> BuffLabel(float left, int count, bool noAds) {
+    if (left == 0 || (left < 0 && left > kPermanentBelow)) return std::nullopt;
+    if (left >= kPermanentBelow) {
+        if (noAds) return std::string(GameStateTexts::kBuffVip);
+        const float days = (left - std::fmod(left, kSecondsPerDay)) / kSecondsPerDay;
+        if (days > 0) return NumberText::FormatFloat(days) + std::string(GameStateTexts::kBuffDays);
+    }
+    return BuffIconLabel(left, count);
 }

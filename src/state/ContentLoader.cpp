@@ -231,6 +231,9 @@ private:
             r.ReadEnum("typeSlot", d.typeSlot);
             if (d.typeItem == ItemType::Coin && !IsCoin(d.typeSlot))
                 r.Fail("typeSlot", "a coin's slot must be BronzeCoin, SilverCoin, GoldCoin or Rubies");
+            // Quick use of any consumable but bolts applies this buff.
+            if (d.typeSlot == ItemTagEquip::Consumable && d.typeItem != ItemType::Arrow && !d.activateBuff)
+                r.Fail("activateBuff", "missing: a consumable other than bolts needs one");
             r.ReadEnum("backpackStorage", d.backpackStorage);
             ReadDrops(r, "dropList", d.dropList);
             r.RefuseUnknownFields();

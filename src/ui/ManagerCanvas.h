@@ -35,6 +35,7 @@
 #include "world/player/HealthBars.h"
 #include "world/player/ItemIntakeScreen.h"
 #include "world/player/QuickUseButtons.h"
+#include "itemcells/QuickUseHost.h"
 
 class InteractiveBar;
 class SlotData;
@@ -45,7 +46,8 @@ class TextLifeTime;
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
                       public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
                       public InteractionScreens,
-                      public NpcScreens, public ItemWindowContext, public SaleCellScreen {
+                      public NpcScreens, public ItemWindowContext, public SaleCellScreen,
+                      public QuickUseHost {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
 
@@ -524,6 +526,14 @@ public:
     bool PayRepairPrice(const CoinPrice& price) override;
     void ShowRepairNotice(const CoinPrice& price) override;
     void RedrawSaleView() override;
+    // What the quick-use cells use (ManagerCanvasQuickUse.cpp).
+    CustomComponents::Character* Played() override;
+    std::vector<std::shared_ptr<InventorySupport>>* QuickSlots() override;
+    Bolt* ChosenBolts() override;
+    // Creates or renews the buff's icon: the one helper of every buff that starts or is renewed.
+    engine::GameObject* ShowBuffIcon(CustomComponents::Buff& buff, const std::string& label) override;
+    void PlayBoltsChosen() override;
+    void PlayBuffStarted() override;
 
 private:
     void SellItem(bool whole);

@@ -41,11 +41,7 @@ engine::GameObject* ManagerCanvas::CreateBuffIcon(const CustomComponents::Buff& 
     engine::GameObject* parent = moduleBuffParent.get();
     engine::GameObject* icon = engine::Instantiate(buffPrefab, parent ? parent->transform() : nullptr);
     if (!icon) return nullptr;
-    if (auto* info = icon->GetComponent<BuffInformation>()) {
-        if (engine::Text* text = info->description.get()) text->text = label;
-        if (engine::Image* image = info->icon.get()) image->sprite = SpriteNamed(buff.icon);
-        info->id = buff.id;
-    }
+    if (auto* info = icon->GetComponent<BuffInformation>()) info->Fill(label, SpriteNamed(buff.icon), buff.id);
     return icon;
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "shell/SoundChannel.h"
 #include "state/BuffData.h"
 #include "state/BuffLabel.h"
-#include "state/NumberText.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/MenuState.h"
 #include "ui/UiTexts.h"
@@ -62,16 +60,13 @@ void FillQuickSlots(LocalPlayerData& live, const Character& character) {
     }
 }
 
-// A permanent buff shows its count; any other its minutes and seconds, unpadded ("2:5").
-std::string EntryBuffLabel(const Buff& buff) { return BuffStartLabel(buff.duratation, buff.count); }
-
-void ShowBuffIcon(ManagerCanvas& canvas, Buff& buff) {
+void ShowSavedBuffIcon(ManagerCanvas& canvas, Buff& buff) {
     if (const BuffData* definition = buff.data.get()) {
         buff.count = definition->count;
         buff.id = definition->id;
         buff.icon = definition->icon;
     }
-    if (engine::GameObject* icon = canvas.CreateBuffIcon(buff, EntryBuffLabel(buff))) buff.gObject = icon;
+    canvas.ShowBuffIcon(buff, BuffIconLabel(buff.duratation, buff.count));
 }
 
 // The first tutorial's quest, with its item, for a character that has neither started nor done it.
@@ -127,7 +122,7 @@ void ManagerCanvas::StartLoadGame() {
     }
     if (LocalPlayerData* live = LocalPlayerData::instance.get()) FillQuickSlots(*live, *selected);
     for (const auto& buff : selected->activeBuffs)
-        if (buff && !buff->gObject) ShowBuffIcon(*this, *buff);
+        if (buff && !buff->gObject) ShowSavedBuffIcon(*this, *buff);
 
     data->EnterWorldState();
     if (player) SetShown(player->petButterfly, true);

@@ -15,13 +15,19 @@ engine::SpriteHandle Sprite(const char* name) {
     return sprite;
 }
 
-TEST(RepairSingleAnimation, EveryThirdCallShowsTheNextSpriteAndStoppingShowsTheFirst) {
-    engine::Time::Reset();
-    engine::Scene scene;
+// An overlay on its image in `scene`, with the sprites "a", "b" and "c".
+RepairSingleAnimation* ThreeSpriteOverlay(engine::Scene& scene) {
     engine::GameObject* cell = scene.CreateObject("overlay");
     auto* overlay = cell->AddComponent<RepairSingleAnimation>();
     overlay->window = cell->AddComponent<engine::Image>();
     overlay->windowFrames = {Sprite("a"), Sprite("b"), Sprite("c")};
+    return overlay;
+}
+
+TEST(RepairSingleAnimation, EveryThirdCallShowsTheNextSpriteAndStoppingShowsTheFirst) {
+    engine::Time::Reset();
+    engine::Scene scene;
+    RepairSingleAnimation* overlay = ThreeSpriteOverlay(scene);
 
     std::vector<std::string> shown;
     for (int call = 0; call < 9; ++call) {
@@ -46,6 +52,18 @@ TEST(RepairSingleAnimation, WithoutSpritesOrImageItOnlyCounts) {
     overlay->DeactiveAnimation();
     EXPECT_EQ(overlay->frame, 0);
     EXPECT_EQ(overlay->delay, 1);
+}
+
+TEST(RepairSingleAnimation, StoppingKeepsTheCallCountSoTheNextCallMayAlreadyAdvance) {
+    engine::Time::Reset();
+    engine::Scene scene;
+    RepairSingleAnimation* overlay = ThreeSpriteOverlay(scene);
+    overlay->ActiveAnimation();
+    overlay->ActiveAnimation();
+    overlay->DeactiveAnimation();
+    EXPECT_EQ(overlay->window->sprite->name, "a");
+    overlay->ActiveAnimation();
+    EXPECT_EQ(overlay->window->sprite->name, "b");
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ std::vector<std::vector<std::string>> Journey::DumpedPaths(const std::string& co
     return runs;
 }
 
+Journey RunOffline(const std::string& dataDir, const std::vector<std::string>& commands, const std::string& workDir) {
+    return Journey::Run({"--headless", "--data-dir", dataDir, "--server", "127.0.0.1:9", "--clock",
+                         "2026-01-02T03:04:05Z"},
+                        commands, workDir);
+}
+
 void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
                    const std::vector<std::pair<std::string, int>>& numbers, const std::string& password) {
     EXPECT_TRUE(StoreLocalSave(dataDir, texts, numbers, password));

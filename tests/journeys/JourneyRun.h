@@ -45,6 +45,10 @@ struct Journey {
     std::vector<std::vector<std::string>> DumpedPaths(const std::string& command) const;
 };
 
+// Runs `commands` (then "quit") headless over `dataDir` at the journeys' fixed clock, against an
+// address where no server listens, so that the client plays offline from its local save.
+Journey RunOffline(const std::string& dataDir, const std::vector<std::string>& commands, const std::string& workDir);
+
 // A local save in the preferences of `dataDir`, as a client that played offline left it: the text and
 // number preferences, and the stored password.
 void SeedLocalSave(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,

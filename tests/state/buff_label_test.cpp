@@ -20,3 +20,14 @@ TEST(BuffLabelTest, LabelsByTimeLeftBeforeTheCountDown) {
     EXPECT_EQ(BuffLabel(-101, 3, false), "3") << "a permanent buff shows its count";
     EXPECT_EQ(BuffLabel(500, 3, true), "VIP");
 }
+
+TEST(BuffLabelTest, ANewOrRenewedIconShowsMinutesAndSecondsOrTheCount) {
+    struct Case {
+        float seconds;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {300, "5:0"}, {90, "1:30"}, {75.5f, "1:15.5"}, {86401, "1440:1"}, {-100, "7"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BuffIconLabel(c.seconds, 7), c.label) << "for " << c.seconds << " s";
+}

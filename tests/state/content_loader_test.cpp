@@ -5,6 +5,8 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -212,6 +214,28 @@ TEST_F(BrokenPack, DanglingIdsInEveryFile) {
         Edit(k.file, k.change);
         EXPECT_EQ(LoadError(), k.message);
     }
+}
+
+TEST_F(BrokenPack, AQuickSlotConsumableOtherThanBoltsWithoutItsBuffIsRefused) {
+    const std::pair<int, std::string> cases[] = {
+        {301, "items.json: item 301: field \"activateBuff\": missing: a consumable other than bolts needs one"},
+        {501, "items.json: item 501: field \"activateBuff\": missing: a consumable other than bolts needs one"},
+    };
+    for (const auto& [id, message] : cases) {
+        Reset();
+        Edit("items.json", [id = id](json& items) { WithId(items, id).erase("activateBuff"); });
+        EXPECT_EQ(LoadError(), message);
+    }
+
+    // Bolts need none, and neither does a bottle that cannot go on a quick slot.
+    Reset();
+    Edit("items.json", [](json& items) {
+        WithId(items, 401).erase("activateBuff");
+        json& bottle = WithId(items, 302);
+        bottle.erase("activateBuff");
+        bottle["typeSlot"] = "None";
+    });
+    EXPECT_TRUE(ContentLoader::Load(dir.path()).ok());
 }
 
 TEST_F(BrokenPack, UnknownFieldAndWrongTypes) {

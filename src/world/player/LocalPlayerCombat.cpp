@@ -80,13 +80,8 @@ engine::Vector3 PositionOf(const std::vector<engine::Ref<engine::GameObject>>& p
 
 // Stops the blinking of every quick-use button.
 void StopConsumableOverlays() {
-    const QuickUseButtons* buttons = QuickUseButtons::instance.get();
-    if (!buttons) return;
-    for (const auto& button : buttons->ConsumableButtons()) {
-        engine::GameObject* object = button.get();
-        SlotData* cell = object ? object->GetComponent<SlotData>() : nullptr;
-        if (RepairSingleAnimation* overlay = cell ? cell->chieldAnimation.get() : nullptr) overlay->DeactiveAnimation();
-    }
+    if (const QuickUseButtons* buttons = QuickUseButtons::instance.get())
+        SlotData::DeactiveOverlays(buttons->ConsumableButtons());
 }
 
 // Animator writes that tolerate a model without an animator.
