@@ -137,6 +137,5 @@ std::vector<std::string> GuestIntoTheWorld(std::vector<std::string> then) {
 }
 
 Journey OfflineJourney::Run(const std::vector<std::string>& commands) const {
-    return Journey::Run({"--headless", "--data-dir", Data(), "--server", "127.0.0.1:9", "--clock", "2026-01-02T03:04:05Z"},
-                        commands, dir.str());
+    return RunOffline(Data(), commands, dir.str());
 }
