@@ -8,7 +8,6 @@
 #include "state/BuffData.h"
 #include "state/NewBuff.h"
 #include "state/NumberText.h"
-#include "ui/BuffInformation.h"
 #include "ui/ManagerCanvas.h"
 
 namespace {
@@ -35,15 +34,11 @@ void GiveNoAdsBuff(CustomComponents::Character& character, const BuffDataRef& de
         if (held->duratation >= noAds->maxDuratation) return;
         held->duratation = noAds->maxDuratation;
         held->count = noAds->count;
-        if (engine::GameObject* icon = held->gObject.get()) {
-            if (auto* info = icon->GetComponent<BuffInformation>())
-                if (engine::Text* text = info->description.get()) text->text = Label(*noAds);
-            icon->SetActive(true);
-        }
+        if (canvas) canvas->ShowBuffIcon(*held, Label(*noAds));
         return;
     }
     auto buff = NewBuff(definition, noAds->maxDuratation);
-    if (canvas) buff->gObject = canvas->CreateBuffIcon(*buff, Label(*noAds));
+    if (canvas) canvas->ShowBuffIcon(*buff, Label(*noAds));
     character.activeBuffs.push_back(std::move(buff));
 }
 

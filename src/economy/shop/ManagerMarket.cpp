@@ -70,7 +70,7 @@ void ManagerMarket::BuyBuff(MarketBuff kind) {
         SetShown(held->gObject, true);
     } else {
         auto buff = NewBuff(definition, static_cast<float>(seconds));
-        buff->gObject = canvas->CreateBuffIcon(*buff, BuffIconLabel(buff->duratation, buff->count));
+        canvas->ShowBuffIcon(*buff, BuffIconLabel(buff->duratation, buff->count));
         character->activeBuffs.push_back(std::move(buff));
     }
     SetShown(kind == MarketBuff::Duration ? moduleWarningBuyBuffDuratation : moduleWarningBuyBuffIncreace, false);
