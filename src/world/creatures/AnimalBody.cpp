@@ -82,6 +82,12 @@ void ReadUnit(const Options& options, float& health, float& energy, float& radiu
     radiusAgro = config->radius;
 }
 
+void FallIdle(Options& options, std::initializer_list<std::string_view> moving) {
+    options.isActive = options.isRun = options.isWalk = false;
+    Speed(options, 0);
+    for (std::string_view name : moving) Bool(options, name, false);
+}
+
 void LayDown(Options& options) {
     if (engine::NavMeshAgent* agent = options.agent.get()) agent->SetEnabled(false);
     options.gameObject()->tag = std::string(CombatTexts::kTagDeathEnemy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/math/Vector3.h"
@@ -35,6 +36,8 @@ void SetOff(Options& options, bool running, float slowling, engine::Vector3& mov
 bool Hurt(const Options& options, float& health, float damage);
 // The unit's health, energy and aggro radius, as an animal starts with them.
 void ReadUnit(const Options& options, float& health, float& energy, float& radiusAgro);
+// A prey animal beyond its switch radius: inactive and still, with the animator bools `moving` off.
+void FallIdle(Options& options, std::initializer_list<std::string_view> moving);
 // The common end of a dead animal's body: the agent off, the "DeathEnemy" tag, its box collider off.
 void LayDown(Options& options);
 // A prey animal's loot and kill count only while its body is not torn below `floor`.

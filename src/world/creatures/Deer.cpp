@@ -36,9 +36,7 @@ void Deer::UpdateData() {
     if (!own) return;
     const float toPlayer = animal::DistanceToPlayer(*own);
     if (toPlayer > radiusSwitch) {
-        own->isActive = own->isRun = own->isWalk = false;
-        animal::Speed(*own, 0);
-        for (auto name : {C::kRun, C::kEat, C::kWalk}) animal::Bool(*own, name, false);
+        animal::FallIdle(*own, {C::kRun, C::kEat, C::kWalk});
         return;
     }
     own->isActive = true;

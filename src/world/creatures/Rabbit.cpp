@@ -34,9 +34,7 @@ void Rabbit::UpdateData() {
     Options* own = options.get();
     if (!own) return;
     if (animal::DistanceToPlayer(*own) > radiusSwitch) {
-        own->isActive = own->isRun = own->isWalk = false;
-        animal::Speed(*own, 0);
-        for (auto name : {C::kRun, C::kEat, C::kWalk, C::kIdle}) animal::Bool(*own, name, false);
+        animal::FallIdle(*own, {C::kRun, C::kEat, C::kWalk, C::kIdle});
         return;
     }
     own->isActive = true;
