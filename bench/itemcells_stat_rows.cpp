@@ -70,7 +70,7 @@ void BM_ItemWindowStatRows(benchmark::State& state) {
     }
     const bool whole = state.range(0) != 0;
     for (auto _ : state) {
-        if (whole) window.canvas->ShowSaleWindow(*window.cell);
+        if (whole) window.canvas->LoadItemInformationSale(*window.cell);
         else window.cell->LoadParametrs(window.canvas->informationWindowDescriptionSale);
         benchmark::ClobberMemory();
     }

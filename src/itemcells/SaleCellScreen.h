@@ -22,7 +22,9 @@ public:
 
     // While on, a tap on a sale cell repairs its item instead of opening the sale window.
     virtual bool RepairSingleMode() const = 0;
-    virtual void OpenSaleWindow(SlotData& cell) = 0;
+    // The sale window for a cell of the inventory sale grid / of the worn items' sale grid.
+    virtual void LoadItemInformationSale(SlotData& cell) = 0;
+    virtual void LoadItemInformationEquipSale(SlotData& cell) = 0;
 
     // None without the live inventories.
     virtual ItemList* LiveMainInventory() = 0;

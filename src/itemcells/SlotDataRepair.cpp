@@ -49,14 +49,14 @@ void SlotData::LoadItemInformationSale() {
     SaleCellScreen* screen = SaleCellScreen::instance.get();
     if (!loot || !screen) return;
     if (screen->RepairSingleMode()) RepairSingle(SaleGrid::Inventory);
-    else screen->OpenSaleWindow(*this);
+    else screen->LoadItemInformationSale(*this);
 }
 
 void SlotData::LoadItemInformationEquipSale() {
     SaleCellScreen* screen = SaleCellScreen::instance.get();
     if (!loot || !screen) return;
     if (screen->RepairSingleMode()) RepairSingle(SaleGrid::Worn);
-    else screen->OpenSaleWindow(*this);
+    else screen->LoadItemInformationEquipSale(*this);
 }
 
 void SlotData::RepairSingle(SaleGrid grid) {

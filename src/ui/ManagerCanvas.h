@@ -484,9 +484,11 @@ public:
     void RapairAllInventory();
     void ChangeRepairSingleMode();
     // A tap on a sale cell with an item, outside the single-repair mode: the sale window with the
-    // cell's item, its unit price and the price of the stack (ManagerCanvasSaleWindow.cpp). The sell
-    // buttons are hidden for a worn item of the equipment column.
-    void ShowSaleWindow(SlotData& cell);
+    // cell's item, its rows against the worn items and its unit price; the inventory grid's adds the
+    // price of the whole stack and the sell buttons, the worn items' offers no sale and leaves the
+    // stack's price as it was (ManagerCanvasSaleWindow.cpp).
+    void LoadItemInformationSale(SlotData& cell) override;
+    void LoadItemInformationEquipSale(SlotData& cell) override;
 
     // The map, the market, the mail window, the daily-reward strip and chat (ManagerCanvasMap.cpp,
     // ManagerCanvasMarket.cpp, ManagerCanvasMail.cpp, ManagerCanvasDailyRewards.cpp, ManagerCanvasChat.cpp).
@@ -515,12 +517,11 @@ public:
     void OpenChatInput();
 
     // What the item cells read and ask of the screens: the stat rows' language and worn items, and
-    // the sale cells' window and single repair (ManagerCanvasItemCells.cpp; the repair notice, the same
+    // the sale cells' single repair (ManagerCanvasItemCells.cpp; the repair notice, the same
     // as repair-all's, in ManagerCanvasSelling.cpp).
     Language WindowLanguage() const override;
     const ItemList* WornItems() const override;
     bool RepairSingleMode() const override;
-    void OpenSaleWindow(SlotData& cell) override;
     ItemList* LiveMainInventory() override;
     std::vector<std::shared_ptr<InventoryEquipment>>* LiveEquipment() override;
     bool PayRepairPrice(const CoinPrice& price) override;

@@ -22,8 +22,6 @@ bool ManagerCanvas::RepairSingleMode() const {
     return state && state->FlagRepairSingle();
 }
 
-void ManagerCanvas::OpenSaleWindow(SlotData& cell) { ShowSaleWindow(cell); }
-
 ItemList* ManagerCanvas::LiveMainInventory() {
     LocalPlayerData* live = LocalPlayerData::instance.get();
     return live && live->inventoryMain ? live->inventoryMain.get() : nullptr;

@@ -1,71 +1,75 @@
 #include <algorithm>
 #include <climits>
-#include <string>
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
-#include "shell/ManagerSettings.h"
-#include "state/AssetLookup.h"
-#include "state/ItemName.h"
 #include "state/NumberText.h"
+#include "ui/ItemWindowFill.h"
+#include "ui/ItemWindowPrice.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/ModuleVisibility.h"
-#include "ui/SaleViewState.h"
-#include "ui/Wallet.h"
 
 namespace {
 
 constexpr long long kBronzePerSilver = 100;
 constexpr long long kBronzePerGold = 10000;
 
-void Write(const engine::Ref<engine::Text>& widget, long long value) {
-    if (engine::Text* text = widget.get()) text->text = NumberText::FormatInt(value);
+long long BronzePerCoin(ItemTagEquip coin) {
+    switch (coin) {
+        case ItemTagEquip::BronzeCoin: return 1;
+        case ItemTagEquip::SilverCoin: return kBronzePerSilver;
+        case ItemTagEquip::GoldCoin: return kBronzePerGold;
+        default: return 0;
+    }
+}
+
+// What the whole stack sells for, in bronze: every bronze, silver and gold entry of the unit price,
+// times the count. Held in 64 bits and clamped there, so that no price or stack overflows.
+long long StackValue(const ItemData& item, int count) {
+    __int128 unit = 0;
+    for (const Price& price : item.salePrice) unit += static_cast<__int128>(price.coinCount) * BronzePerCoin(price.coinType);
+    return static_cast<long long>(std::clamp<__int128>(unit * count, LLONG_MIN, LLONG_MAX));
+}
+
+// A coin of the stack's price: shown with `value` when `shown`, else hidden with its text kept.
+void ShowCoin(const engine::Ref<engine::Text>& text, bool shown, long long value) {
+    if (shown)
+        if (engine::Text* widget = text.get()) widget->text = NumberText::FormatInt(value);
+    ShowPriceGroup(text, shown);
+}
+
+// The icon, the name, the rows against the worn items of the item's slot and the unit price, and the
+// item and the cell handed to the window's buttons.
+void FillSaleWindow(ManagerCanvas& canvas, SlotData& cell) {
+    FillItemWindow(canvas, cell, canvas.informationWindowIconSale.get(), canvas.informationWindowNameSale.get());
+    cell.LoadParametrs(canvas.informationWindowDescriptionSale);
+    ShowUnitSalePrice(*cell.loot->config, {canvas.informationWindowPriceBronzeSale,
+                                           canvas.informationWindowPriceSilverSale,
+                                           canvas.informationWindowPriceGoldSale});
 }
 
 }  // namespace
 
-void ManagerCanvas::ShowSaleWindow(SlotData& cell) {
-    SaleViewState* state = SaleViewState::instance.get();
-    if (!cell.loot || !cell.loot->config || (state && state->FlagRepairSingle())) return;
-    const ItemData& definition = *cell.loot->config;
+void ManagerCanvas::LoadItemInformationSale(SlotData& cell) {
+    if (!cell.loot || !cell.loot->config) return;
+    FillSaleWindow(*this, cell);
+    const long long whole = StackValue(*cell.loot->config, cell.loot->count);
+    const long long silver = whole % kBronzePerGold / kBronzePerSilver;
+    const long long bronze = whole % kBronzePerSilver;
+    ShowCoin(informationWindowPriceGoldSaleAll, whole >= kBronzePerGold, whole / kBronzePerGold);
+    ShowCoin(informationWindowPriceSilverSaleAll, silver >= 1, silver);
+    ShowCoin(informationWindowPriceBronzeSaleAll, bronze >= 1, bronze);
+    SetModuleShown(buttonSaleOne, true);
+    SetModuleShown(buttonSaleAll, true);
+    SetModuleShown(ItemInformationSale, true);
+}
 
-    OpenItem = cell.loot;
-    OpenSlot = &cell;
-    if (engine::Image* icon = informationWindowIconSale.get()) icon->sprite = SpriteNamed(definition.prefabItemIcon2D);
-    if (engine::Text* name = informationWindowNameSale.get()) {
-        const ManagerSettings* settings = ManagerSettings::instance.get();
-        name->text = ItemName(definition, settings ? settings->language : Language::ru);
-    }
-    cell.LoadParametrs(informationWindowDescriptionSale);
-
-    // The unit price per coin, and the whole stack's price cut into coins.
-    CoinPrice unit;
-    long long bronzeValue = 0;
-    for (const Price& price : definition.salePrice) {
-        const auto entry = WalletEntryOf(price.coinType);
-        if (!entry) continue;
-        if (*entry == WalletIndex::kGold) unit.gold = price.coinCount;
-        if (*entry == WalletIndex::kSilver) unit.silver = price.coinCount;
-        if (*entry == WalletIndex::kBronze) unit.bronze = price.coinCount;
-        const long long rate = *entry == WalletIndex::kGold     ? kBronzePerGold
-                               : *entry == WalletIndex::kSilver ? kBronzePerSilver
-                                                                : 1;
-        bronzeValue += rate * price.coinCount;
-    }
-    const __int128 total = static_cast<__int128>(bronzeValue) * cell.loot->count;
-    const long long whole = static_cast<long long>(std::clamp<__int128>(total, LLONG_MIN, LLONG_MAX));
-    Write(informationWindowPriceGoldSale, unit.gold);
-    Write(informationWindowPriceSilverSale, unit.silver);
-    Write(informationWindowPriceBronzeSale, unit.bronze);
-    Write(informationWindowPriceGoldSaleAll, whole / kBronzePerGold);
-    Write(informationWindowPriceSilverSaleAll, whole % kBronzePerGold / kBronzePerSilver);
-    Write(informationWindowPriceBronzeSaleAll, whole % kBronzePerSilver);
-
-    // The worn items of the equipment column are not for sale: selling one would empty the worn record.
-    bool equipped = false;
-    for (const auto& c : cellsSaleEquipment) equipped = equipped || c.get() == cell.gameObject();
-    SetModuleShown(buttonSaleOne, !equipped);
-    SetModuleShown(buttonSaleAll, !equipped);
+void ManagerCanvas::LoadItemInformationEquipSale(SlotData& cell) {
+    if (!cell.loot || !cell.loot->config) return;
+    FillSaleWindow(*this, cell);
+    // A worn item is not for sale: the sale would empty the worn record itself. The stack's price is
+    // left as the last inventory window wrote it.
+    SetModuleShown(buttonSaleOne, false);
+    SetModuleShown(buttonSaleAll, false);
     SetModuleShown(ItemInformationSale, true);
 }

@@ -1,6 +1,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,16 +15,21 @@
 
 namespace {
 
-// A stacking item sold for `silver` silver and `bronze` bronze (and 9 rubies, which bring nothing).
-std::shared_ptr<ItemData> Goods(int silver, int bronze) {
+// A stacking item sold for `price`.
+std::shared_ptr<ItemData> GoodsFor(std::vector<Price> price) {
     auto d = std::make_shared<ItemData>();
     d->id = 9002;
     d->nameEn = "Goods";
     d->nameRu = "Товар";
     d->stack = 20;
     d->prefabItemIcon2D = "icon_goods";
-    d->salePrice = {{ItemTagEquip::SilverCoin, silver}, {ItemTagEquip::BronzeCoin, bronze}, {ItemTagEquip::Rubies, 9}};
+    d->salePrice = std::move(price);
     return d;
+}
+
+// A stacking item sold for `silver` silver and `bronze` bronze (and 9 rubies, which bring nothing).
+std::shared_ptr<ItemData> Goods(int silver, int bronze) {
+    return GoodsFor({{ItemTagEquip::SilverCoin, silver}, {ItemTagEquip::BronzeCoin, bronze}, {ItemTagEquip::Rubies, 9}});
 }
 
 class SaleWindow : public GameSceneTest {
@@ -57,6 +64,40 @@ protected:
         return canvas().buttonSaleOne->activeSelf() && canvas().buttonSaleAll->activeSelf();
     }
     static std::string Text(const engine::Ref<engine::Text>& text) { return text->text; }
+    // Whether a price text's coin group (its picture and the text) shows.
+    static bool GroupShown(const engine::Ref<engine::Text>& price) {
+        return price->gameObject()->transform()->parent()->gameObject()->activeSelf();
+    }
+    // The shown groups of three price texts as "gold silver bronze", "-" for a hidden one.
+    static std::string PriceShown(const engine::Ref<engine::Text>& gold, const engine::Ref<engine::Text>& silver,
+                                  const engine::Ref<engine::Text>& bronze) {
+        std::string shown;
+        for (const auto* text : {&gold, &silver, &bronze})
+            shown += (shown.empty() ? "" : " ") + (GroupShown(*text) ? Text(*text) : std::string("-"));
+        return shown;
+    }
+    std::string StackPriceShown() const {
+        return PriceShown(canvas().informationWindowPriceGoldSaleAll, canvas().informationWindowPriceSilverSaleAll,
+                          canvas().informationWindowPriceBronzeSaleAll);
+    }
+    std::string UnitPriceShown() const {
+        return PriceShown(canvas().informationWindowPriceGoldSale, canvas().informationWindowPriceSilverSale,
+                          canvas().informationWindowPriceBronzeSale);
+    }
+    SlotData& SaleCell(size_t i) const { return *canvas().cellsSaleInventory.at(i)->GetComponent<SlotData>(); }
+    // The equipment column's cell of slot kind `kind`.
+    engine::Ref<engine::GameObject> WornCell(ItemTagEquip kind) const {
+        for (const auto& cell : canvas().cellsSaleEquipment)
+            if (cell->GetComponent<SlotData>()->type == kind) return cell;
+        return {};
+    }
+    // The value text of the sale window's stat row `name`.
+    std::string Row(const std::string& name) const {
+        for (const auto& row : canvas().informationWindowDescriptionSale)
+            if (row->name == name)
+                return row->transform()->GetChild(1)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;
+        return "<no row " + name + ">";
+    }
 };
 
 TEST_F(SaleWindow, TheSaleTabShowsTheMainViewAndATappedCellOpensItsWindow) {
@@ -76,13 +117,9 @@ TEST_F(SaleWindow, TheSaleTabShowsTheMainViewAndATappedCellOpensItsWindow) {
     EXPECT_EQ(canvas().OpenSlot.get(), canvas().cellsSaleInventory[0]->GetComponent<SlotData>());
     EXPECT_EQ(Text(canvas().informationWindowNameSale), "Goods");
     EXPECT_EQ(canvas().informationWindowIconSale->sprite->name, "icon_goods");
-    EXPECT_EQ(Text(canvas().informationWindowPriceGoldSale), "0");
-    EXPECT_EQ(Text(canvas().informationWindowPriceSilverSale), "3");
-    EXPECT_EQ(Text(canvas().informationWindowPriceBronzeSale), "40");
+    EXPECT_EQ(UnitPriceShown(), "- 3 40");
     // 340 bronze a unit, five units.
-    EXPECT_EQ(Text(canvas().informationWindowPriceGoldSaleAll), "0");
-    EXPECT_EQ(Text(canvas().informationWindowPriceSilverSaleAll), "17");
-    EXPECT_EQ(Text(canvas().informationWindowPriceBronzeSaleAll), "0");
+    EXPECT_EQ(StackPriceShown(), "- 17 -");
 
     Click(canvas().ItemInformationSale, "buttonSaleOne");
     EXPECT_EQ(live().inventoryMain->at(0)->count, 4);
@@ -92,25 +129,93 @@ TEST_F(SaleWindow, TheSaleTabShowsTheMainViewAndATappedCellOpensItsWindow) {
 }
 
 TEST_F(SaleWindow, TheStacksPriceIsCutIntoGoldSilverAndBronze) {
+    using C = ItemTagEquip;
     struct Case {
-        int silver, bronze, count;
-        std::string gold, silverAll, bronzeAll;
+        std::vector<Price> price;
+        int count;
+        std::string unit, stack;  // "gold silver bronze" of the shown groups, "-" for a hidden one
     };
     const std::vector<Case> cases{
-        {100, 0, 1, "1", "0", "0"},
-        {99, 99, 1, "0", "99", "99"},
-        {0, 1, 20, "0", "0", "20"},
-        {25, 1, 20, "5", "0", "20"},
+        {{{C::SilverCoin, 3}, {C::BronzeCoin, 40}}, 5, "- 3 40", "- 17 -"},
+        {{{C::SilverCoin, 100}}, 1, "- 100 -", "1 - -"},
+        {{{C::SilverCoin, 99}, {C::BronzeCoin, 99}}, 1, "- 99 99", "- 99 99"},
+        {{{C::BronzeCoin, 1}}, 20, "- - 1", "- - 20"},
+        {{{C::SilverCoin, 25}, {C::BronzeCoin, 1}}, 20, "- 25 1", "5 - 20"},
+        {{{C::GoldCoin, 1}, {C::GoldCoin, 2}}, 1, "2 - -", "3 - -"},
+        {{{C::GoldCoin, 1}, {C::GoldCoin, 2}}, 2, "2 - -", "6 - -"},
+        {{{C::Rubies, 500}, {C::BronzeCoin, 7}}, 3, "- - 7", "- - 21"},
+        {{{C::Rubies, 500}}, 3, "- - -", "- - -"},
+        {{}, 3, "- - -", "- - -"},
+        {{{C::BronzeCoin, 0}}, 3, "- - 0", "- - -"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.gold + " " + c.silverAll + " " + c.bronzeAll);
-        *live().inventoryMain = {std::make_shared<Item>(Goods(c.silver, c.bronze), c.count, 0)};
+        SCOPED_TRACE(c.unit + " x" + std::to_string(c.count));
+        *live().inventoryMain = {std::make_shared<Item>(GoodsFor(c.price), c.count, 0)};
         canvas().LoadInventoryMainSale();
-        canvas().ShowSaleWindow(*canvas().cellsSaleInventory[0]->GetComponent<SlotData>());
-        EXPECT_EQ(Text(canvas().informationWindowPriceGoldSaleAll), c.gold);
-        EXPECT_EQ(Text(canvas().informationWindowPriceSilverSaleAll), c.silverAll);
-        EXPECT_EQ(Text(canvas().informationWindowPriceBronzeSaleAll), c.bronzeAll);
+        canvas().LoadItemInformationSale(SaleCell(0));
+        EXPECT_EQ(UnitPriceShown(), c.unit);
+        EXPECT_EQ(StackPriceShown(), c.stack);
     }
+}
+
+TEST_F(SaleWindow, AHiddenGroupOfTheStacksPriceKeepsItsText) {
+    *live().inventoryMain = {std::make_shared<Item>(Goods(3, 40), 5, 0),
+                             std::make_shared<Item>(Goods(100, 0), 1, 0)};
+    OpenSaleView();
+    Click(canvas().cellsSaleInventory[0]);
+    ASSERT_EQ(StackPriceShown(), "- 17 -");
+
+    Click(canvas().cellsSaleInventory[1]);
+
+    EXPECT_EQ(StackPriceShown(), "1 - -");
+    EXPECT_EQ(Text(canvas().informationWindowPriceSilverSaleAll), "17");
+}
+
+TEST_F(SaleWindow, AStackTooDearForTheIntRangeIsStillPricedWhole) {
+    *live().inventoryMain = {std::make_shared<Item>(GoodsFor({{ItemTagEquip::GoldCoin, 2000000000}}), 20, 0)};
+    OpenSaleView();
+    Click(canvas().cellsSaleInventory[0]);
+    EXPECT_EQ(StackPriceShown(), "40000000000 - -");
+}
+
+TEST_F(SaleWindow, AWornItemIsComparedWithItselfAndLeavesTheStacksPrice) {
+    ItemDataRef sword = DefaultContent().FindItem(101);
+    ASSERT_TRUE(sword);
+    *character().inventoryEquip = {std::make_shared<Item>(sword, 1, 60)};
+    *live().inventoryMain = {std::make_shared<Item>(Goods(3, 40), 5, 0)};
+    OpenSaleView();
+    Click(canvas().cellsSaleInventory[0]);
+
+    Click(WornCell(ItemTagEquip::EqWeapon));
+
+    EXPECT_EQ(Row("Attack"), "8 | <color=#FF7455>-0</color>");
+    EXPECT_EQ(UnitPriceShown(), "- - 60");
+    EXPECT_EQ(StackPriceShown(), "- 17 -") << "the stack's price of the potion before";
+    EXPECT_EQ(canvas().OpenItem, character().inventoryEquip->at(0)) << "the worn record itself";
+}
+
+TEST_F(SaleWindow, AnInventoryItemIsComparedWithTheWornOne) {
+    *character().inventoryEquip = {std::make_shared<Item>(DefaultContent().FindItem(101), 1, 60)};
+    *live().inventoryMain = {std::make_shared<Item>(DefaultContent().FindItem(114), 1, 90)};
+    OpenSaleView();
+    Click(canvas().cellsSaleInventory[0]);
+    EXPECT_EQ(Row("Attack"), "15 | <color=#50E73C>+7</color>");
+    EXPECT_EQ(Row("Durability"), "90/200");
+}
+
+TEST_F(SaleWindow, TheSingleRepairModeLeavesAnOpenWindowAsItWas) {
+    *live().inventoryMain = {std::make_shared<Item>(Goods(1, 0), 2, 0), std::make_shared<Item>(Goods(0, 5), 3, 0)};
+    const engine::Ref<engine::GameObject> sale = OpenSaleView();
+    Click(canvas().cellsSaleInventory[0]);
+    const std::shared_ptr<Item> shown = canvas().OpenItem;
+    Click(sale, "repairSingleButton");
+
+    Click(canvas().cellsSaleInventory[1]);
+
+    EXPECT_TRUE(canvas().ItemInformationSale->activeSelf());
+    EXPECT_EQ(canvas().OpenItem, shown);
+    EXPECT_EQ(canvas().OpenSlot.get(), &SaleCell(0));
+    EXPECT_EQ(UnitPriceShown(), "- 1 0");
 }
 
 TEST_F(SaleWindow, AWornItemOpensItsWindowWithoutTheSellButtons) {
