@@ -29,28 +29,29 @@ TEST_F(VaultSaleWindowJourneys, TheVaultWindowComparesTheIronSwordAndTheOfferCel
                                    {"local_data_posz", "4"},
                                    {"local_data_inventoryEquip", "101:100:1,"},
                                    {"local_data_inventoryMain", "114:150:1,"}}));
-    const Journey j = Run(Then(EnterOfflineAsNomad(), {
-                                                          // The vault keeper stands at (6, 0, 14).
-                                                          "goto " + kPlayerGhost + " 6 0 12.9",
-                                                          "until " + kPlayerGhost + " near 6 0 12.9 0.5 30",
-                                                          "until buttonInteractLoot shown 5",
-                                                          "tap buttonInteractLoot",
-                                                          "until " + kVault + " shown 2",
-                                                          "tap " + kStorage + "6",
-                                                          "shown panelBuyCellVault",
-                                                          "text panelBuyCellRubiesPrice",
-                                                          "tap " + kColumn + "0",
-                                                          "shown ItemInformationVault",
-                                                          "text " + kVaultAttack,
-                                                          "text informationWindowPriceSilverVault",
-                                                          "shown button_transfer_from_vault_to_inventory",
-                                                          "tap button_transfer_from_inventory_to_vault",
-                                                          "tap " + kStorage + "0",
-                                                          "shown button_transfer_from_inventory_to_vault",
-                                                          "text " + kStorage + "0/label",
-                                                          "wait 1.2",
-                                                          "prefs",
-                                                      }));
+    const std::vector<std::string> vault{
+        // The vault keeper stands at (6, 0, 14).
+        "goto " + kPlayerGhost + " 6 0 12.9",
+        "until " + kPlayerGhost + " near 6 0 12.9 0.5 30",
+        "until buttonInteractLoot shown 5",
+        "tap buttonInteractLoot",
+        "until " + kVault + " shown 2",
+        "tap " + kStorage + "6",
+        "shown panelBuyCellVault",
+        "text panelBuyCellRubiesPrice",
+        "tap " + kColumn + "0",
+        "shown ItemInformationVault",
+        "text " + kVaultAttack,
+        "text informationWindowPriceSilverVault",
+        "shown button_transfer_from_vault_to_inventory",
+        "tap button_transfer_from_inventory_to_vault",
+        "tap " + kStorage + "0",
+        "shown button_transfer_from_inventory_to_vault",
+        "text " + kStorage + "0/label",
+        "wait 1.2",
+        "prefs",
+    };
+    const Journey j = Run(Then(EnterOfflineAsNomad(), vault));
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_TRUE(j.AnswerTo("shown panelBuyCellVault")["shown"].get<bool>());
     EXPECT_EQ(j.AnswerTo("text panelBuyCellRubiesPrice")["text"], "350");
@@ -72,23 +73,24 @@ TEST_F(VaultSaleWindowJourneys, AStackSoldWholeAtTheVendorPaysItsPriceAtOnce) {
                           {{"settings_language", "en"}, {"local_data_location", "map_03"}, {"local_data_posx", "20"},
                            {"local_data_posz", "4"}, {"local_data_inventoryMain", "801:0:7,"}},
                           {{"local_data_bronze", 95}}));
-    const Journey j = Run(Then(Then(EnterOfflineAsNomad(), OpenTheVendor()), {
-                                                                                 "tap buttonSaleView",
-                                                                                 "text bronzeSaleInvntory",
-                                                                                 "tap " + kSaleCell,
-                                                                                 "until ItemInformationSale shown 2",
-                                                                                 "text informationWindowPriceBronzeSale",
-                                                                                 "text informationWindowPriceBronzeSaleAll",
-                                                                                 "shown informationWindowPriceGoldSaleAllLine",
-                                                                                 "tap buttonSaleAll",
-                                                                                 "wait 0.2",
-                                                                                 "shown ItemInformationSale",
-                                                                                 "text " + kSaleCell + "/label",
-                                                                                 "text bronzeSaleInvntory",
-                                                                                 "text silverSaleInventory",
-                                                                                 "wait 1.5",
-                                                                                 "prefs",
-                                                                             }));
+    const std::vector<std::string> sale{
+        "tap buttonSaleView",
+        "text bronzeSaleInvntory",
+        "tap " + kSaleCell,
+        "until ItemInformationSale shown 2",
+        "text informationWindowPriceBronzeSale",
+        "text informationWindowPriceBronzeSaleAll",
+        "shown informationWindowPriceGoldSaleAllLine",
+        "tap buttonSaleAll",
+        "wait 0.2",
+        "shown ItemInformationSale",
+        "text " + kSaleCell + "/label",
+        "text bronzeSaleInvntory",
+        "text silverSaleInventory",
+        "wait 1.5",
+        "prefs",
+    };
+    const Journey j = Run(Then(Then(EnterOfflineAsNomad(), OpenTheVendor()), sale));
     ASSERT_EQ(j.FirstFailure(), "");
     EXPECT_EQ(j.AnswerTo("text informationWindowPriceBronzeSale")["text"], "8");
     EXPECT_EQ(j.AnswerTo("text informationWindowPriceBronzeSaleAll")["text"], "56");
