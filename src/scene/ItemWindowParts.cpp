@@ -22,10 +22,15 @@ ItemWindowParts BuildItemWindow(engine::Scene& scene, engine::GameObject* parent
 }
 
 engine::Text* PriceText(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
-                        std::string_view coinSprite, UiBox box) {
+                        std::string_view coinSprite, UiBox box, int depth) {
     engine::GameObject* line = Element(scene, parent, std::string(name) + "Line", box);
     Icon(scene, line, InterfaceTexts::kRowIcon, {0, 0, box.height, box.height})->sprite =
         SpriteNamed(std::string(coinSprite));
-    return Label(scene, line, name, {box.height + 4, 0, box.width - box.height - 4, box.height}, InterfaceTexts::kZero,
-                 18);
+    engine::GameObject* holder = line;
+    UiBox at{box.height + 4, 0, box.width - box.height - 4, box.height};
+    for (int level = 1; level < depth; ++level) {
+        holder = Element(scene, holder, std::string(name) + "Holder", at);
+        at = {0, 0, at.width, at.height};
+    }
+    return Label(scene, holder, name, at, InterfaceTexts::kZero, 18);
 }

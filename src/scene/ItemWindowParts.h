@@ -23,9 +23,10 @@ struct ItemWindowParts {
 ItemWindowParts BuildItemWindow(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
                                 std::string_view suffix);
 
-// A price line: a coin icon and its amount text named `name`, in `box` of its parent.
+// A price line: a coin icon and its amount text named `name`, in `box` of its parent. The line is the
+// coin's group; the text sits `depth` levels below it (1: directly in the line).
 engine::Text* PriceText(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
-                        std::string_view coinSprite, ui_builder::UiBox box);
+                        std::string_view coinSprite, ui_builder::UiBox box, int depth = 1);
 
 // The window's box on the screen.
 inline constexpr ui_builder::UiBox kItemWindowBox{820, 100, 420, 520};

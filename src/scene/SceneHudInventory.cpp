@@ -67,7 +67,7 @@ void BindInventoryScreens(ManagerCanvas& canvas) {
         std::vector<engine::GameObject*> quick;
         for (const auto& entry : live->inventorySupport)
             if (entry) quick.push_back(entry->slot.get());
-        BindCells(canvas, quick, &ManagerCanvas::LoadItemInformationEquip);
+        BindCells(canvas, quick, &ManagerCanvas::LoadItemInformationConsumableEquip);
     }
     for (const auto* grid : {&canvas.cellsVaultStorage, &canvas.cellsVaultInventory, &canvas.cellsVaultConsumable})
         BindCells(canvas, Objects(*grid), &ManagerCanvas::LoadItemInformationVault);

@@ -42,12 +42,13 @@ void BuildInventoryItemWindow(engine::Scene& scene, engine::GameObject* game, Ma
     canvas.informationWindowIcon = parts.icon;
     canvas.informationWindowName = parts.name;
     canvas.informationWindowDescription = parts.rows;
+    // Each price shows with its coin's group, two levels above its text.
     canvas.informationWindowPriceGold = PriceText(scene, parts.window, "informationWindowPriceGold", T::kGoldSprite,
-                                                  {20, 120, 120, 36});
+                                                  {20, 120, 120, 36}, 2);
     canvas.informationWindowPriceSilver = PriceText(scene, parts.window, "informationWindowPriceSilver",
-                                                    T::kSilverSprite, {150, 120, 120, 36});
+                                                    T::kSilverSprite, {150, 120, 120, 36}, 2);
     canvas.informationWindowPriceBronze = PriceText(scene, parts.window, "informationWindowPriceBronze",
-                                                    T::kBronzeSprite, {280, 120, 120, 36});
+                                                    T::kBronzeSprite, {280, 120, 120, 36}, 2);
     canvas.ButtonEquip = ButtonIn(scene, parts.window, "ButtonEquip", {20, 20, 180, 56}, T::kEquip)->gameObject();
     canvas.ButtonEquipConsumable =
         ButtonIn(scene, parts.window, "ButtonEquipConsumable", {20, 20, 180, 56}, T::kEquipConsumable, false)
@@ -107,11 +108,11 @@ void BuildVaultWindows(engine::Scene& scene, engine::GameObject* game, ManagerCa
     canvas.informationWindowNameVault = parts.name;
     canvas.informationWindowDescriptionVault = parts.rows;
     canvas.informationWindowPriceGoldVault = PriceText(scene, parts.window, "informationWindowPriceGoldVault",
-                                                       T::kGoldSprite, {20, 120, 120, 36});
+                                                       T::kGoldSprite, {20, 120, 120, 36}, 2);
     canvas.informationWindowPriceSilverVault = PriceText(scene, parts.window, "informationWindowPriceSilverVault",
-                                                         T::kSilverSprite, {150, 120, 120, 36});
+                                                         T::kSilverSprite, {150, 120, 120, 36}, 2);
     canvas.informationWindowPriceBronzeVault = PriceText(scene, parts.window, "informationWindowPriceBronzeVault",
-                                                         T::kBronzeSprite, {280, 120, 120, 36});
+                                                         T::kBronzeSprite, {280, 120, 120, 36}, 2);
     canvas.button_transfer_from_inventory_to_vault =
         ButtonIn(scene, parts.window, "button_transfer_from_inventory_to_vault", {20, 20, 380, 56}, T::kToVault)
             ->gameObject();

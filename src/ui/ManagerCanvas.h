@@ -406,6 +406,8 @@ public:
     void LoadItemInformation(SlotData& cell);
     void LoadItemInformationEquip(SlotData& cell);
     void LoadItemInformationVault(SlotData& cell);
+    // A quick slot of the equipment screen: its rows compared, only the take-off button.
+    void LoadItemInformationConsumableEquip(SlotData& cell);
 
     // What the server session calls (ManagerCanvasSession.cpp).
     // After a server is chosen: the chosen-server button shows its label and its online or offline
