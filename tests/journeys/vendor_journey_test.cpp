@@ -16,17 +16,17 @@ const std::string kVendor = "/UI/canvasGame/moduleVendor";
 
 class VendorJourneys : public OfflineJourney {
 protected:
-    // Nomad saved at the start of map_03 with an empty inventory, 30 bronze, no silver and one gold.
-    void SeedCharacter() {
+    // Nomad saved at the start of map_03 with an empty inventory and these coins.
+    void SeedCharacter(int bronze, int silver, int gold) {
         ASSERT_TRUE(SeedNomad(Data(),
                               {{"settings_language", "en"}, {"local_data_location", "map_03"}, {"local_data_posx", "20"},
                                {"local_data_posz", "4"}, {"local_data_inventoryMain", ""}},
-                              {{"local_data_bronze", 30}, {"local_data_silver", 0}, {"local_data_gold", 1}}));
+                              {{"local_data_bronze", bronze}, {"local_data_silver", silver}, {"local_data_gold", gold}}));
     }
 };
 
 TEST_F(VendorJourneys, ASwordBoughtFromTheVendorIsPaidWithChangeOutOfAGold) {
-    SeedCharacter();
+    SeedCharacter(30, 0, 1);
     const std::vector<std::string> buy{
         // The vendor's list opens on its first good, the rusty sword for 2 silver.
         "text " + kVendor + "/itemInformationWindowName",
@@ -49,10 +49,7 @@ TEST_F(VendorJourneys, ASwordBoughtFromTheVendorIsPaidWithChangeOutOfAGold) {
 }
 
 TEST_F(VendorJourneys, ASwordTheWalletCannotPayForStaysWithTheVendor) {
-    ASSERT_TRUE(SeedNomad(Data(),
-                          {{"settings_language", "en"}, {"local_data_location", "map_03"}, {"local_data_posx", "20"},
-                           {"local_data_posz", "4"}, {"local_data_inventoryMain", ""}},
-                          {{"local_data_bronze", 99}, {"local_data_silver", 1}, {"local_data_gold", 0}}));
+    SeedCharacter(99, 1, 0);
     const Journey j = Run(Then(Then(EnterOfflineAsNomad(), OpenTheVendor()),
                                {"tap itemInformationWindowButtonBuyItem", "wait 1.5", "prefs"}));
 

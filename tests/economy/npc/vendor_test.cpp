@@ -17,12 +17,6 @@ Price Silver(int n) { return {ItemTagEquip::SilverCoin, n}; }
 Price Gold(int n) { return {ItemTagEquip::GoldCoin, n}; }
 Price Rubies(int n) { return {ItemTagEquip::Rubies, n}; }
 
-int LiveChildren(const engine::Transform* parent) {
-    int n = 0;
-    for (int i = 0; i < parent->childCount(); ++i) n += !parent->GetChild(i)->gameObject()->destroyed();
-    return n;
-}
-
 }  // namespace
 
 // A vendor in the world of a character with 5 main cells, an empty inventory and the vendor's window
@@ -86,7 +80,7 @@ TEST_F(VendorTest, TheListHasOneRowPerGoodNamedInThePlayersLanguageAndShowsTheFi
     vendor->itemList = {Item(101), named, Item(110)};
     vendor->LoadItemList();
 
-    ASSERT_EQ(LiveChildren(Rows()), 3);
+    ASSERT_EQ(Rows()->childCount(), 3);
     EXPECT_EQ(Row(0).data, Item(101));
     EXPECT_EQ(Row(1).name->text, "Casque de cuir");
     EXPECT_EQ(Row(2).icon->sprite->name, "icon_item_110");
@@ -100,8 +94,8 @@ TEST_F(VendorTest, TheListHasOneRowPerGoodNamedInThePlayersLanguageAndShowsTheFi
     vendor->itemList = {Item(114)};
     vendor->LoadItemList();
     Frame();
-    ASSERT_EQ(LiveChildren(Rows()), 1);
-    EXPECT_EQ(Rows()->GetChild(Rows()->childCount() - 1)->gameObject()->GetComponent<ButtonVendor>()->data, Item(114));
+    ASSERT_EQ(Rows()->childCount(), 1);
+    EXPECT_EQ(Row(0).data, Item(114));
     EXPECT_EQ(Rows()->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.y, 205.0f);
 }
 
@@ -112,7 +106,7 @@ TEST_F(VendorTest, AnEmptyListLeavesNoRowAndTheWindowAsItWas) {
     vendor->LoadItemList();
     Frame();
 
-    EXPECT_EQ(LiveChildren(Rows()), 0);
+    EXPECT_EQ(Rows()->childCount(), 0);
     EXPECT_EQ(Rows()->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.y, 0.0f);
     EXPECT_EQ(canvas().itemInformationWindowName->text, "Rusty sword");
     EXPECT_EQ(BuyButton().data, Item(101));
