@@ -16,8 +16,8 @@ public:
     UnitDataRef config;
     engine::Ref<FleshDrop> dropComponent;
 
-    // One row per item of `itemList`, in order, named in the player's language; the holder 205 high
-    // per item.
+    // One row per item of `itemList`, in order, named in the player's language, the first one tapped
+    // so that the window shows it; the holder 205 high per item.
     void LoadItemList();
     void LoadRows() override { LoadItemList(); }
     void Start() override { StartNpc(*gameObject(), dropComponent.get(), config.get()); }
