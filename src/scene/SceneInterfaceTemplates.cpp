@@ -3,6 +3,7 @@
 
 #include "economy/mail/DailyReward.h"
 #include "economy/mail/MailData.h"
+#include "economy/npc/ButtonVendor.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/SceneInterfaceTemplates.h"
@@ -27,12 +28,28 @@ engine::GameObject* TemplateRoot(engine::Scene& scene, std::string_view name, fl
 }
 
 // A list row with a button: its name as the first child, an icon beside it.
+engine::GameObject* ButtonRow(engine::Scene& scene, std::string_view name) {
+    engine::GameObject* row = TemplateRoot(scene, name, 420, 96);
+    row->AddComponent<engine::Button>();
+    Label(scene, row, T::kRowText, {96, 0, 324, 96}, "", 20);
+    Icon(scene, row, T::kRowIcon, {8, 8, 80, 80});
+    return row;
+}
+
 engine::Template ButtonRowTemplate(std::string_view name) {
-    return engine::Template(std::string(name), [name](engine::Scene& scene) {
-        engine::GameObject* row = TemplateRoot(scene, name, 420, 96);
-        row->AddComponent<engine::Button>();
-        Label(scene, row, T::kRowText, {96, 0, 324, 96}, "", 20);
-        Icon(scene, row, T::kRowIcon, {8, 8, 80, 80});
+    return engine::Template(std::string(name), [name](engine::Scene& scene) { return ButtonRow(scene, name); });
+}
+
+// A vendor's row: its tap shows the row's good in the vendor window.
+engine::Template VendorRowTemplate() {
+    return engine::Template("buttonVendor", [](engine::Scene& scene) {
+        engine::GameObject* row = ButtonRow(scene, "buttonVendor");
+        auto* good = row->AddComponent<ButtonVendor>();
+        good->name = row->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+        good->icon = row->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>();
+        row->GetComponent<engine::Button>()->onClick.AddListener([self = engine::Ref<ButtonVendor>(good)] {
+            if (ButtonVendor* shown = self.get()) shown->Activation();
+        });
         return row;
     });
 }
@@ -105,7 +122,7 @@ void BuildInterfaceTemplates(ManagerCanvas& canvas) {
     canvas.prefabItemBuyText = FloatingNoticeTemplate();
     canvas.questButtonPrefab = QuestButtonTemplate();
     canvas.buttonBarmanPrefab = ButtonRowTemplate("buttonBarman");
-    canvas.buttonVendorPrefab = ButtonRowTemplate("buttonVendor");
+    canvas.buttonVendorPrefab = VendorRowTemplate();
     canvas.buttonCraftPrefab = ButtonRowTemplate("buttonCraft");
     canvas.mailMessagePrefab = MailRowTemplate();
     canvas.prefabDayReward = DayRewardTemplate();

@@ -1,10 +1,12 @@
 #include <string>
 
+#include "economy/npc/ButtonVendor.h"
 #include "itemcells/SlotData.h"
 #include "scene/SceneNpcScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/ItemWindowParts.h"
 #include "scene/SceneTexts.h"
+#include "scene/StatRowParts.h"
 #include "scene/UiBuilder.h"
 #include "state/AssetLookup.h"
 #include "ui/ManagerCanvas.h"
@@ -61,16 +63,27 @@ struct ChosenEntry {
     engine::Text* bronze;
 };
 
-ChosenEntry BuildChosenEntry(engine::Scene& scene, engine::GameObject* window, const std::string& prefix) {
+// A price line three levels below its coin's group, which the window shows or hides as a whole.
+engine::Text* GroupedPriceText(engine::Scene& scene, engine::GameObject* window, const std::string& name,
+                               std::string_view coinSprite, UiBox box) {
+    const UiBox inside{0, 0, box.width, box.height};
+    engine::GameObject* group = Element(scene, window, name + "Group", box);
+    engine::GameObject* frame = Element(scene, group, name + "Frame", inside);
+    return PriceText(scene, frame, name, coinSprite, inside);
+}
+
+// `itemStats`: the stat rows of an item window, one per characteristic, in place of plain rows.
+ChosenEntry BuildChosenEntry(engine::Scene& scene, engine::GameObject* window, const std::string& prefix,
+                             bool itemStats = false) {
     ChosenEntry entry{};
     entry.icon = Icon(scene, window, prefix + "Icon", {480, 400, 120, 120});
     entry.name = Label(scene, window, prefix + "Name", {620, 460, 360, 50}, "", 24);
     entry.description = Label(scene, window, prefix + "Description", {480, 300, 500, 90}, "", 18);
     engine::GameObject* rows = Element(scene, window, prefix + "DescriptionIcons", {480, 136, 500, 156});
-    entry.rows = Rows(scene, rows, "row", {0, 0, 500, 156}, 6, 26);
-    entry.gold = PriceText(scene, window, prefix + "PriceGold", T::kGoldSprite, {480, 86, 150, 40});
-    entry.silver = PriceText(scene, window, prefix + "PriceSilver", T::kSilverSprite, {650, 86, 150, 40});
-    entry.bronze = PriceText(scene, window, prefix + "PriceBronze", T::kBronzeSprite, {820, 86, 150, 40});
+    entry.rows = itemStats ? BuildStatRows(scene, rows, 500) : Rows(scene, rows, "row", {0, 0, 500, 156}, 6, 26);
+    entry.gold = GroupedPriceText(scene, window, prefix + "PriceGold", T::kGoldSprite, {480, 86, 150, 40});
+    entry.silver = GroupedPriceText(scene, window, prefix + "PriceSilver", T::kSilverSprite, {650, 86, 150, 40});
+    entry.bronze = GroupedPriceText(scene, window, prefix + "PriceBronze", T::kBronzeSprite, {820, 86, 150, 40});
     return entry;
 }
 
@@ -131,7 +144,7 @@ void BuildVendor(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& 
     ButtonIn(scene, vendor, "buttonBuyView", {560, 540, 170, 48}, T::kBuy);
     ButtonIn(scene, vendor, "buttonSaleView", {740, 540, 170, 48}, T::kSale);
     canvas.buttonVendorParent = RowHolder(scene, vendor, "buttonVendorParent", kRowList, kRowStep)->transform();
-    ChosenEntry chosen = BuildChosenEntry(scene, vendor, "itemInformationWindow");
+    ChosenEntry chosen = BuildChosenEntry(scene, vendor, "itemInformationWindow", true);
     canvas.itemInformationWindowIcon = chosen.icon;
     canvas.itemInformationWindowName = chosen.name;
     canvas.itemInformationWindowDescription = chosen.description;
@@ -139,8 +152,12 @@ void BuildVendor(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& 
     canvas.itemInformationWindowPriceGold = chosen.gold;
     canvas.itemInformationWindowPriceSilver = chosen.silver;
     canvas.itemInformationWindowPriceBronze = chosen.bronze;
-    canvas.itemInformationWindowButtonBuyItem =
-        ButtonIn(scene, vendor, "itemInformationWindowButtonBuyItem", {760, 20, 220, 56}, T::kBuy)->gameObject();
+    engine::Button* buy = ButtonIn(scene, vendor, "itemInformationWindowButtonBuyItem", {760, 20, 220, 56}, T::kBuy);
+    canvas.itemInformationWindowButtonBuyItem = buy->gameObject();
+    auto* seller = buy->gameObject()->AddComponent<ButtonVendor>();
+    buy->onClick.AddListener([self = engine::Ref<ButtonVendor>(seller)] {
+        if (ButtonVendor* good = self.get()) good->BuyItem();
+    });
     BuildSaleView(scene, vendor, canvas);
 }
 

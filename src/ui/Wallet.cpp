@@ -9,6 +9,36 @@ constexpr int kCarry = 100;  // coins of one kind that make one of the next
 
 int HeldInInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
+// Makes a short `smaller` whole again by breaking as few `larger` coins as it needs.
+void BreakInto(long long& smaller, long long& larger) {
+    if (smaller >= 0) return;
+    const long long broken = (-smaller + kCarry - 1) / kCarry;
+    smaller += broken * kCarry;
+    larger -= broken;
+}
+
+// Works on copies of the three counts and writes them back only when everything was paid.
+bool PayAmounts(std::vector<Coin>& coins, long long bronzeDue, long long silverDue, long long goldDue) {
+    if (coins.size() <= WalletIndex::kGold) return false;
+    long long bronze = coins[WalletIndex::kBronze].Count;
+    long long silver = coins[WalletIndex::kSilver].Count;
+    long long gold = coins[WalletIndex::kGold].Count;
+    if (bronze < 0 || silver < 0 || gold < 0) return false;
+
+    bronze -= bronzeDue;
+    silver -= silverDue;
+    gold -= goldDue;
+    // Bronze first: the silver it breaks may in turn be made of gold.
+    BreakInto(bronze, silver);
+    BreakInto(silver, gold);
+    if (gold < 0) return false;
+
+    coins[WalletIndex::kBronze].Count = HeldInInt(bronze);
+    coins[WalletIndex::kSilver].Count = HeldInInt(silver);
+    coins[WalletIndex::kGold].Count = HeldInInt(gold);
+    return true;
+}
+
 }  // namespace
 
 void CarryCoins(std::vector<Coin>& coins) {
@@ -29,32 +59,12 @@ std::optional<size_t> WalletEntryOf(ItemTagEquip coinType) {
 }
 
 bool PayBreakingCoins(std::vector<Coin>& coins, const CoinPrice& price) {
-    if (coins.size() <= WalletIndex::kGold) return false;
-    long long bronze = coins[WalletIndex::kBronze].Count;
-    long long silver = coins[WalletIndex::kSilver].Count;
-    long long gold = coins[WalletIndex::kGold].Count;
+    return PayAmounts(coins, price.bronze, price.silver, price.gold);
+}
 
-    // The silver needed counts the one that will be broken into bronze.
-    const long long silverNeeded = price.silver + (bronze < price.bronze ? 1 : 0);
-    if (silver < silverNeeded) {
-        if (gold < price.gold + 1LL) return false;
-        silver += kCarry;
-        gold -= 1;
-    } else if (gold < price.gold) {
-        return false;
-    }
-    if (bronze < price.bronze) {
-        bronze += kCarry;
-        silver -= 1;
-    }
-    bronze -= price.bronze;
-    silver -= price.silver;
-    gold -= price.gold;
-    // One broken coin of each kind is all a payment may use; a price beyond that is refused.
-    if (bronze < 0 || silver < 0 || gold < 0) return false;
-
-    coins[WalletIndex::kBronze].Count = HeldInInt(bronze);
-    coins[WalletIndex::kSilver].Count = HeldInInt(silver);
-    coins[WalletIndex::kGold].Count = HeldInInt(gold);
-    return true;
+bool PayBreakingCoins(std::vector<Coin>& coins, const std::vector<Price>& price) {
+    long long due[WalletIndex::kRubies] = {};
+    for (const Price& entry : price)
+        if (const auto index = WalletEntryOf(entry.coinType)) due[*index] += entry.coinCount;
+    return PayAmounts(coins, due[WalletIndex::kBronze], due[WalletIndex::kSilver], due[WalletIndex::kGold]);
 }

@@ -6,6 +6,7 @@
 
 #include "state/Coin.h"
 #include "state/CoinPrice.h"
+#include "state/ConfigEntries.h"
 #include "state/Enumerations.h"
 
 // The live wallet's entries by index.
@@ -23,7 +24,11 @@ void CarryCoins(std::vector<Coin>& coins);
 // The wallet entry a sale price of `coinType` is credited to; none for rubies and anything else.
 std::optional<size_t> WalletEntryOf(ItemTagEquip coinType);
 
-// Pays `price`, breaking one gold into 100 silver where the silver is short and then one silver into
-// 100 bronze where the bronze is short. A price that this cannot cover, or that would leave any
-// count below 0, is refused: false, and the wallet is unchanged.
+// The one payment with change: pays `price` from the wallet, breaking as many gold coins into 100
+// silver each and silver coins into 100 bronze each as the smaller coin is short of, and no more. A
+// price the wallet cannot cover in full, or a wallet already holding a count below 0, is refused:
+// false, and the wallet is unchanged. No count is ever left below 0.
 bool PayBreakingCoins(std::vector<Coin>& coins, const CoinPrice& price);
+// The same payment for a price given as entries: the bronze, silver and gold entries together, in
+// full or not at all; entries of any other coin (rubies) are not paid here.
+bool PayBreakingCoins(std::vector<Coin>& coins, const std::vector<Price>& price);

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "economy/npc/BarmanManager.h"
+#include "economy/npc/ButtonVendor.h"
 #include "economy/npc/NpcRowList.h"
 #include "economy/npc/VendorManager.h"
 #include "state/ItemData.h"
-#include "ui/ButtonLabel.h"
+#include "engine/ui/Button.h"
 #include "ui/ManagerCanvas.h"
-#include "ui/PlayersLanguage.h"
 
 namespace {
 
@@ -21,10 +21,12 @@ void VendorManager::LoadItemList() {
     engine::Transform* parent = canvas->buttonVendorParent.get();
     const std::vector<engine::GameObject*> rows = RefillRows(canvas->buttonVendorPrefab, parent, itemList.size());
     for (std::size_t i = 0; i < rows.size() && i < itemList.size(); ++i) {
-        engine::Text* label = ButtonLabel(rows[i]);
-        const ItemDataRef& item = itemList[i];
-        if (!label || !item) continue;
-        if (const auto name = InPlayersLanguage(item->nameEn, item->nameRu)) label->text = std::string(*name);
+        auto* row = rows[i]->GetComponent<ButtonVendor>();
+        if (!row) continue;
+        row->Initialization(itemList[i]);
+        // The first good fills the vendor window, as a tap on its row would.
+        if (i == 0)
+            if (auto* button = rows[i]->GetComponent<engine::Button>()) button->Click();
     }
     SetRowsHeight(parent, itemList.size(), kVendorRowHeight);
 }

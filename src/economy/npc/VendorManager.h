@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "economy/npc/NpcStart.h"
 #include "state/ConfigRefs.h"
 #include "world/appearance/FleshDrop.h"
 #include "world/interaction/NpcRows.h"
@@ -15,8 +16,9 @@ public:
     UnitDataRef config;
     engine::Ref<FleshDrop> dropComponent;
 
-    // One row per item of `itemList`, in order, named in the player's language; the holder 205 high
-    // per item.
+    // One row per item of `itemList`, in order, named in the player's language, the first one tapped
+    // so that the window shows it; the holder 205 high per item.
     void LoadItemList();
     void LoadRows() override { LoadItemList(); }
+    void Start() override { StartNpc(*gameObject(), dropComponent.get(), config.get()); }
 };
