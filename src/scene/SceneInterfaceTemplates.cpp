@@ -3,6 +3,7 @@
 
 #include "economy/mail/DailyReward.h"
 #include "economy/mail/MailData.h"
+#include "economy/npc/ButtonBarman.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/SceneInterfaceTemplates.h"
@@ -27,12 +28,28 @@ engine::GameObject* TemplateRoot(engine::Scene& scene, std::string_view name, fl
 }
 
 // A list row with a button: its name as the first child, an icon beside it.
+engine::GameObject* ButtonRow(engine::Scene& scene, std::string_view name) {
+    engine::GameObject* row = TemplateRoot(scene, name, 420, 96);
+    row->AddComponent<engine::Button>();
+    Label(scene, row, T::kRowText, {96, 0, 324, 96}, "", 20);
+    Icon(scene, row, T::kRowIcon, {8, 8, 80, 80});
+    return row;
+}
+
 engine::Template ButtonRowTemplate(std::string_view name) {
-    return engine::Template(std::string(name), [name](engine::Scene& scene) {
-        engine::GameObject* row = TemplateRoot(scene, name, 420, 96);
-        row->AddComponent<engine::Button>();
-        Label(scene, row, T::kRowText, {96, 0, 324, 96}, "", 20);
-        Icon(scene, row, T::kRowIcon, {8, 8, 80, 80});
+    return engine::Template(std::string(name), [name](engine::Scene& scene) { return ButtonRow(scene, name); });
+}
+
+// A food row of the barman's list: a tap shows its food in the eat window.
+engine::Template BarmanRowTemplate() {
+    return engine::Template("buttonBarman", [](engine::Scene& scene) {
+        engine::GameObject* row = ButtonRow(scene, "buttonBarman");
+        auto* food = row->AddComponent<ButtonBarman>();
+        food->name = row->transform()->Find(T::kRowText)->gameObject()->GetComponent<engine::Text>();
+        food->icon = row->transform()->Find(T::kRowIcon)->gameObject()->GetComponent<engine::Image>();
+        row->GetComponent<engine::Button>()->onClick.AddListener([self = engine::Ref<ButtonBarman>(food)] {
+            if (ButtonBarman* r = self.get()) r->Activation();
+        });
         return row;
     });
 }
@@ -104,7 +121,7 @@ engine::Template FloatingNoticeTemplate() {
 void BuildInterfaceTemplates(ManagerCanvas& canvas) {
     canvas.prefabItemBuyText = FloatingNoticeTemplate();
     canvas.questButtonPrefab = QuestButtonTemplate();
-    canvas.buttonBarmanPrefab = ButtonRowTemplate("buttonBarman");
+    canvas.buttonBarmanPrefab = BarmanRowTemplate();
     canvas.buttonVendorPrefab = ButtonRowTemplate("buttonVendor");
     canvas.buttonCraftPrefab = ButtonRowTemplate("buttonCraft");
     canvas.mailMessagePrefab = MailRowTemplate();

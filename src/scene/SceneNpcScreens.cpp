@@ -1,6 +1,8 @@
 #include <string>
 
+#include "economy/npc/ButtonBarman.h"
 #include "itemcells/SlotData.h"
+#include "itemcells/StatRowTexts.h"
 #include "scene/SceneNpcScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/ItemWindowParts.h"
@@ -82,6 +84,23 @@ engine::GameObject* NpcWindow(engine::Scene& scene, engine::GameObject* game, st
     return window;
 }
 
+// A food's description in the shape of an item window's stat row: named for the filler, an empty
+// caption first and the value text inside the second child.
+engine::GameObject* DescriptionRow(engine::Scene& scene, engine::GameObject* window, UiBox box) {
+    engine::GameObject* row = Element(scene, window, StatRowTexts::kDescription, box);
+    Label(scene, row, T::kCaption, {0, 0, 0, box.height}, "", 18);
+    engine::GameObject* value = Element(scene, row, T::kStatRowValue, {0, 0, box.width, box.height});
+    Label(scene, value, T::kRowText, {0, 0, box.width, box.height}, "", 18);
+    return row;
+}
+
+// A click runs `operation` on the food of the eat window while its buy button lives.
+void OnFood(engine::Button* button, ButtonBarman* food, void (ButtonBarman::*operation)()) {
+    button->onClick.AddListener([self = engine::Ref<ButtonBarman>(food), operation] {
+        if (ButtonBarman* f = self.get()) (f->*operation)();
+    });
+}
+
 void BuildBarman(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& canvas) {
     engine::GameObject* barman = NpcWindow(scene, game, "moduleBarman", "");
     canvas.moduleBarman = barman;
@@ -91,12 +110,24 @@ void BuildBarman(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& 
     canvas.eatInformationWindowName = chosen.name;
     canvas.eatInformationWindowDescription = chosen.description;
     canvas.eatInformationWindowDescriptionIcons = chosen.rows;
+    canvas.eatInformationWindowDescriptionIcons.emplace_back(DescriptionRow(scene, barman, {480, 300, 500, 90}));
     canvas.eatInformationWindowPriceGold = chosen.gold;
     canvas.eatInformationWindowPriceSilver = chosen.silver;
     canvas.eatInformationWindowPriceBronze = chosen.bronze;
-    canvas.eatInformationWindowButtonBuyEat =
-        ButtonIn(scene, barman, "eatInformationWindowButtonBuyEat", {760, 20, 220, 56}, T::kBuy)->gameObject();
-    canvas.eatModuleReward = Panel(scene, barman, "eatModuleReward", {480, 20, 260, 56}, kButtonColor);
+    engine::Button* buy = ButtonIn(scene, barman, "eatInformationWindowButtonBuyEat", {760, 20, 220, 56}, T::kBuy);
+    canvas.eatInformationWindowButtonBuyEat = buy->gameObject();
+    auto* chosenFood = buy->gameObject()->AddComponent<ButtonBarman>();
+    OnFood(buy, chosenFood, &ButtonBarman::BuyEat);
+    // The ways to pay, over the buy button while open.
+    engine::GameObject* reward = Panel(scene, barman, "eatModuleReward", {480, 20, 500, 76}, kButtonColor, false);
+    canvas.eatModuleReward = reward;
+    OnFood(ButtonIn(scene, reward, "buttonPaymentDefault", {10, 10, 140, 56}, T::kPayCoins), chosenFood,
+           &ButtonBarman::PaymentDefault);
+    OnFood(ButtonIn(scene, reward, "buttonPaymentAds", {160, 10, 140, 56}, T::kPayVideo), chosenFood,
+           &ButtonBarman::CheckAndPlayAd);
+    OnFood(ButtonIn(scene, reward, "buttonPaymentRubies", {310, 10, 130, 56}, T::kPayRubies), chosenFood,
+           &ButtonBarman::PaymentRubies);
+    CloseButton(scene, reward, "buttonClose", {446, 14, 48, 48}, T::kClose, reward);
 }
 
 void BuildSaleView(engine::Scene& scene, engine::GameObject* vendor, ManagerCanvas& canvas) {

@@ -1,0 +1,160 @@
+#include "economy/npc/ButtonBarman.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "economy/ads/ManagerAds.h"
+#include "economy/ads/NoAdsBuff.h"
+#include "economy/npc/BarmanTexts.h"
+#include "economy/npc/FoodBuff.h"
+#include "economy/npc/FoodPrice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/services/Log.h"
+#include "itemcells/StatRowTexts.h"
+#include "itemcells/StatRows.h"
+#include "shell/ManagerSettings.h"
+#include "state/AssetLookup.h"
+#include "state/BuffData.h"
+#include "state/ItemData.h"
+#include "state/NumberText.h"
+#include "ui/ManagerCanvas.h"
+#include "ui/Wallet.h"
+#include "world/player/PlayerSession.h"
+
+namespace {
+
+using T = BarmanTexts;
+
+CustomComponents::Character* Played() {
+    PlayerSession* session = PlayerSession::instance.get();
+    return session ? session->SelectedCharacter().get() : nullptr;
+}
+
+float BonusBuffTime() {
+    PlayerSession* session = PlayerSession::instance.get();
+    const auto* account = session ? session->Account().get() : nullptr;
+    return account ? account->bonusBuffTime : 0;
+}
+
+Language WindowLanguage() {
+    const ManagerSettings* settings = ManagerSettings::instance.get();
+    return settings ? settings->language : Language::ru;
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+// The line that holds a price text with its coin's icon, shown only for a coin the food costs.
+engine::GameObject* PriceGroup(const engine::Ref<engine::Text>& price) {
+    engine::Text* text = price.get();
+    engine::Transform* line = text ? text->transform()->parent() : nullptr;
+    return line ? line->gameObject() : nullptr;
+}
+
+// The eat window's Description rows show the food's description; its other rows keep their state.
+void ShowDescription(const std::vector<engine::Ref<engine::GameObject>>& rows, const BuffData& food) {
+    std::vector<engine::Ref<engine::GameObject>> described;
+    for (const auto& row : rows)
+        if (row && row->name == StatRowTexts::kDescription) described.push_back(row);
+    ItemData text;
+    text.descriptionRu = food.descriptionRu;
+    text.descriptionEn = food.descriptionEn;
+    FillStatRows(described, text, 0, nullptr, WindowLanguage(), {.compare = false});
+}
+
+void ShowPrice(ManagerCanvas& canvas, const BuffData& food) {
+    const engine::Ref<engine::Text>* texts[] = {&canvas.eatInformationWindowPriceBronze,
+                                                &canvas.eatInformationWindowPriceSilver,
+                                                &canvas.eatInformationWindowPriceGold};
+    for (const auto* text : texts)
+        if (engine::GameObject* group = PriceGroup(*text)) group->SetActive(false);
+    for (const Price& entry : food.price) {
+        const std::optional<size_t> coin = WalletEntryOf(entry.coinType);
+        if (!coin) continue;
+        const engine::Ref<engine::Text>& price = *texts[*coin];
+        if (engine::Text* text = price.get()) text->text = NumberText::FormatInt(entry.coinCount);
+        if (engine::GameObject* group = PriceGroup(price); group && entry.coinCount != 0) group->SetActive(true);
+    }
+}
+
+}  // namespace
+
+void ButtonBarman::Initialization(BuffDataRef _data) {
+    data = std::move(_data);
+    if (!data) return;
+    if (engine::Image* image = icon.get()) image->sprite = SpriteNamed(data->icon);
+    if (engine::Text* text = name.get()) text->text = data->nameBuff;
+    engine::Log::Debug("{}{}", T::kRowReady, data->nameBuff);
+}
+
+void ButtonBarman::Activation() {
+    ManagerCanvas* canvas = ManagerCanvas::instance.get();
+    if (!canvas) return;
+    if (engine::Image* window = canvas->eatInformationWindowIcon.get())
+        if (engine::Image* image = icon.get()) window->sprite = image->sprite;
+    if (engine::Text* window = canvas->eatInformationWindowName.get())
+        if (engine::Text* text = name.get()) window->text = text->text;
+    if (data) ShowDescription(canvas->eatInformationWindowDescriptionIcons, *data);
+    engine::GameObject* buy = canvas->eatInformationWindowButtonBuyEat.get();
+    if (ButtonBarman* chosen = buy ? buy->GetComponent<ButtonBarman>() : nullptr) chosen->data = data;
+    if (data) ShowPrice(*canvas, *data);
+}
+
+void ButtonBarman::BuyEat() {
+    ManagerCanvas* canvas = ManagerCanvas::instance.get();
+    if (!canvas || !data || !CanPayFood(canvas->Coins, data->price)) {
+        engine::Log::Debug("{}", T::kNoMoney);
+        return;
+    }
+    const CustomComponents::Character* character = Played();
+    const ManagerAds* ads = ManagerAds::instance.get();
+    if (character && ads && NoAdsBuffShown(*character, ads->noAdsBuff.get())) {
+        PaymentAds();
+        return;
+    }
+    engine::Log::Error("{}", T::kOpenReward);
+    SetShown(canvas->eatModuleReward, true);
+}
+
+void ButtonBarman::CheckAndPlayAd() {
+    if (ManagerAds* ads = ManagerAds::instance.get()) ads->ShowVideoAd(*this);
+}
+
+void ButtonBarman::PaymentDefault() { Pay(Option::Default); }
+void ButtonBarman::PaymentAds() { Pay(Option::Ads); }
+void ButtonBarman::PaymentRubies() { Pay(Option::Rubies); }
+
+void ButtonBarman::Pay(Option option) {
+    ManagerCanvas* canvas = ManagerCanvas::instance.get();
+    CustomComponents::Character* character = Played();
+    if (!canvas || !character || !data) return;
+    // The coins are tested again: the reward module may have stayed open while they ran out.
+    if (!CanPayFood(canvas->Coins, data->price)) {
+        engine::Log::Debug("{}", T::kNoMoney);
+        return;
+    }
+    if (option == Option::Rubies) {
+        if (canvas->Coins.size() <= WalletIndex::kRubies) return;
+        Coin& rubies = canvas->Coins[WalletIndex::kRubies];
+        if (rubies.Count < T::kRubiesPrice) return;
+        rubies.Count -= T::kRubiesPrice;
+    }
+    PayFood(canvas->Coins, data->price);
+    character->SetHp(data->restoreHealth);
+    character->SetEnergy(data->restoreEnergy);
+
+    const float base = option == Option::Default ? data->minDuratation
+                       : option == Option::Ads   ? data->maxDuratation
+                                                 : data->premiumDuratation;
+    const bool given = GiveFoodBuff(*character, data, FoodBuffDuration(base, BonusBuffTime()), *canvas);
+    // Paid once: a further press must not pay and feed again.
+    SetShown(canvas->eatModuleReward, false);
+    if (!given) return;
+    const std::string_view bought = option == Option::Default ? T::kBoughtDefault
+                                    : option == Option::Ads   ? T::kBoughtAds
+                                                              : T::kBoughtRubies;
+    engine::Log::Debug("{}", bought);
+}
