@@ -85,12 +85,14 @@ engine::GameObject* NpcWindow(engine::Scene& scene, engine::GameObject* game, st
 }
 
 // A food's description in the shape of an item window's stat row: named for the filler, an empty
-// caption first and the value text inside the second child.
+// caption (an indent) first and the value text inside the second child.
 engine::GameObject* DescriptionRow(engine::Scene& scene, engine::GameObject* window, UiBox box) {
     engine::GameObject* row = Element(scene, window, StatRowTexts::kDescription, box);
-    Label(scene, row, T::kCaption, {0, 0, 0, box.height}, "", 18);
-    engine::GameObject* value = Element(scene, row, T::kStatRowValue, {0, 0, box.width, box.height});
-    Label(scene, value, T::kRowText, {0, 0, box.width, box.height}, "", 18);
+    constexpr float kIndent = 10;
+    Label(scene, row, T::kCaption, {0, 0, kIndent, box.height}, "", 18);
+    const float width = box.width - kIndent;
+    engine::GameObject* value = Element(scene, row, T::kStatRowValue, {kIndent, 0, width, box.height});
+    Label(scene, value, T::kRowText, {0, 0, width, box.height}, "", 18);
     return row;
 }
 

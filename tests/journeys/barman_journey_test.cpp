@@ -45,11 +45,15 @@ std::vector<BuffIcon> BuffIconsIn(const std::vector<nlohmann::json>& listed) {
 
 class BarmanJourneys : public OfflineJourney {
 protected:
+    // Nomad with 100 bronze on map_03 at the barman's open window, then `then`.
+    Journey AtTheBarman(const std::vector<std::string>& then) const {
+        EXPECT_TRUE(SeedNomad(Data(), {{"local_data_location", "map_03"}}, {{"local_data_bronze", 100}}));
+        return Run(Then(Then(EnterOfflineAsNomad(), OpenTheBarman()), then));
+    }
 };
 
 TEST_F(BarmanJourneys, BreadEatenAtTheBarmanShowsItsBuffAndIsSaved) {
-    ASSERT_TRUE(SeedNomad(Data(), {{"local_data_location", "map_03"}}, {{"local_data_bronze", 100}}));
-    const std::vector<std::string> commands = Then(Then(EnterOfflineAsNomad(), OpenTheBarman()), {
+    const Journey j = AtTheBarman({
         "text " + kBarman + "/eatInformationWindowName",
         "text " + kBarman + "/eatInformationWindowPriceBronzeLine/eatInformationWindowPriceBronze",
         // With no video to watch the no-ads buff is on, and the buy button serves the video meal at once.
@@ -59,7 +63,6 @@ TEST_F(BarmanJourneys, BreadEatenAtTheBarmanShowsItsBuffAndIsSaved) {
         "wait 1.5",
         "prefs",
     });
-    const Journey j = Run(commands);
     ASSERT_EQ(j.FirstFailure(), "");
 
     EXPECT_EQ(j.AnswerTo("text " + kBarman + "/eatInformationWindowName")["text"], "bread") << "the first food";
@@ -84,8 +87,7 @@ TEST_F(BarmanJourneys, BreadEatenAtTheBarmanShowsItsBuffAndIsSaved) {
 }
 
 TEST_F(BarmanJourneys, AMealPaidWithAWatchedVideoThroughTheStandIn) {
-    ASSERT_TRUE(SeedNomad(Data(), {{"local_data_location", "map_03"}}, {{"local_data_bronze", 100}}));
-    const std::vector<std::string> commands = Then(Then(EnterOfflineAsNomad(), OpenTheBarman()), {
+    const Journey j = AtTheBarman({
         // A video ready ends the no-ads buff until the next tick: the buy button offers the ways to pay.
         "ad watch",
         "frames 2",
@@ -98,7 +100,6 @@ TEST_F(BarmanJourneys, AMealPaidWithAWatchedVideoThroughTheStandIn) {
         "wait 1.5",
         "prefs",
     });
-    const Journey j = Run(commands);
     ASSERT_EQ(j.FirstFailure(), "");
 
     size_t first = 0;

@@ -1,5 +1,6 @@
 #include "economy/npc/ButtonBarman.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "engine/services/Log.h"
 #include "itemcells/StatRowTexts.h"
 #include "itemcells/StatRows.h"
-#include "shell/ManagerSettings.h"
 #include "state/AssetLookup.h"
 #include "state/BuffData.h"
 #include "state/ItemData.h"
@@ -27,20 +27,10 @@ namespace {
 
 using T = BarmanTexts;
 
-CustomComponents::Character* Played() {
-    PlayerSession* session = PlayerSession::instance.get();
-    return session ? session->SelectedCharacter().get() : nullptr;
-}
-
 float BonusBuffTime() {
     PlayerSession* session = PlayerSession::instance.get();
     const auto* account = session ? session->Account().get() : nullptr;
     return account ? account->bonusBuffTime : 0;
-}
-
-Language WindowLanguage() {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    return settings ? settings->language : Language::ru;
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -55,14 +45,15 @@ engine::GameObject* PriceGroup(const engine::Ref<engine::Text>& price) {
 }
 
 // The eat window's Description rows show the food's description; its other rows keep their state.
-void ShowDescription(const std::vector<engine::Ref<engine::GameObject>>& rows, const BuffData& food) {
+void ShowDescription(const std::vector<engine::Ref<engine::GameObject>>& rows, const BuffData& food,
+                     Language language) {
     std::vector<engine::Ref<engine::GameObject>> described;
     for (const auto& row : rows)
         if (row && row->name == StatRowTexts::kDescription) described.push_back(row);
     ItemData text;
     text.descriptionRu = food.descriptionRu;
     text.descriptionEn = food.descriptionEn;
-    FillStatRows(described, text, 0, nullptr, WindowLanguage(), {.compare = false});
+    FillStatRows(described, text, 0, nullptr, language, {.compare = false});
 }
 
 void ShowPrice(ManagerCanvas& canvas, const BuffData& food) {
@@ -97,7 +88,7 @@ void ButtonBarman::Activation() {
         if (engine::Image* image = icon.get()) window->sprite = image->sprite;
     if (engine::Text* window = canvas->eatInformationWindowName.get())
         if (engine::Text* text = name.get()) window->text = text->text;
-    if (data) ShowDescription(canvas->eatInformationWindowDescriptionIcons, *data);
+    if (data) ShowDescription(canvas->eatInformationWindowDescriptionIcons, *data, canvas->WindowLanguage());
     engine::GameObject* buy = canvas->eatInformationWindowButtonBuyEat.get();
     if (ButtonBarman* chosen = buy ? buy->GetComponent<ButtonBarman>() : nullptr) chosen->data = data;
     if (data) ShowPrice(*canvas, *data);
@@ -109,7 +100,7 @@ void ButtonBarman::BuyEat() {
         engine::Log::Debug("{}", T::kNoMoney);
         return;
     }
-    const CustomComponents::Character* character = Played();
+    const CustomComponents::Character* character = canvas->Played();
     const ManagerAds* ads = ManagerAds::instance.get();
     if (character && ads && NoAdsBuffShown(*character, ads->noAdsBuff.get())) {
         PaymentAds();
@@ -129,8 +120,8 @@ void ButtonBarman::PaymentRubies() { Pay(Option::Rubies); }
 
 void ButtonBarman::Pay(Option option) {
     ManagerCanvas* canvas = ManagerCanvas::instance.get();
-    CustomComponents::Character* character = Played();
-    if (!canvas || !character || !data) return;
+    CustomComponents::Character* character = canvas ? canvas->Played() : nullptr;
+    if (!character || !data) return;
     // The coins are tested again: the reward module may have stayed open while they ran out.
     if (!CanPayFood(canvas->Coins, data->price)) {
         engine::Log::Debug("{}", T::kNoMoney);
