@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "economy/npc/NpcStart.h"
 #include "state/ConfigRefs.h"
 #include "state/Item.h"
 #include "world/appearance/FleshDrop.h"
@@ -35,4 +36,5 @@ public:
     std::shared_ptr<Item>& Order() override { return order; }
     void ClearOrderDone() override { orderDone = false; }
     InteractiveBar* Bar() const override { return bar.get(); }
+    void Start() override { StartNpc(*gameObject(), dropComponent.get(), config.get()); }
 };
