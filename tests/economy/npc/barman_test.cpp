@@ -86,6 +86,11 @@ protected:
         canvas().ShowBarmanModule(true);
         barman->LoadEatList();
     }
+    // The window on bread at 40 bronze, the wallet `w`.
+    void OpenOnBread(Wallet w) const {
+        Open({Food(10, "bread", {Bronze(40)})});
+        SetWallet(w);
+    }
     bool RewardShown() const { return Shown(canvas().eatModuleReward); }
     // An object of the barman's window by its path there.
     engine::GameObject* Under(const std::string& path) const {
@@ -190,8 +195,7 @@ TEST_F(Barman, ASecondPressAfterTheCoinsRanOutIsRefused) {
 }
 
 TEST_F(Barman, CoinsSpentWhileTheWaysToPayAreOpenAreTestedAgain) {
-    Open({Food(10, "bread", {Bronze(40)})});
-    SetWallet({45, 0, 0, 30});
+    OpenOnBread({45, 0, 0, 30});
     chosen().BuyEat();
     ASSERT_TRUE(RewardShown());
     canvas().Coins.at(0).Count = 39;
@@ -224,8 +228,7 @@ TEST_F(Barman, EachWayToPayGivesItsOwnTimeLengthenedByTheMarketBonus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         character().activeBuffs.clear();
-        Open({Food(10, "bread", {Bronze(40)})});
-        SetWallet({100, 0, 0, c.rubies});
+        OpenOnBread({100, 0, 0, c.rubies});
         data().account->bonusBuffTime = c.bonus;
 
         (chosen().*c.pay)();
@@ -248,8 +251,7 @@ TEST_F(Barman, TheRunningMarketDurationBuffTriplesAFoodsTime) {
     AddBuff(Buff(20), 3600);
     Tick();
     ASSERT_FLOAT_EQ(data().account->bonusBuffTime, 2) << "the tick reads the market buff";
-    Open({Food(10, "bread", {Bronze(40)})});
-    SetWallet({40, 0, 0, 0});
+    OpenOnBread({40, 0, 0, 0});
 
     chosen().PaymentDefault();
     const auto bread = Named("bread");
@@ -339,8 +341,7 @@ TEST_F(Barman, AFoodThatRanOutComesBackInItsOldEntry) {
 
 TEST_F(Barman, WithTheNoAdsBuffShownTheBuyButtonGivesTheVideoMealAtOnce) {
     Tick();  // the tick adds the no-ads buff with its icon shown
-    Open({Food(10, "bread", {Bronze(40)})});
-    SetWallet({50, 0, 0, 0});
+    OpenOnBread({50, 0, 0, 0});
 
     chosen().BuyEat();
     EXPECT_FALSE(RewardShown());
@@ -402,8 +403,7 @@ TEST_F(Barman, TheDescriptionFollowsTheLanguage) {
 }
 
 TEST_F(Barman, WithoutAVideoTheVideoWayDoesNothing) {
-    Open({Food(10, "bread", {Bronze(40)})});
-    SetWallet({50, 0, 0, 0});
+    OpenOnBread({50, 0, 0, 0});
     chosen().BuyEat();
 
     chosen().CheckAndPlayAd();  // the scene's stand-in has no video unless asked for one
@@ -436,8 +436,7 @@ protected:
 
 TEST_F(BarmanVideo, AWatchedVideoPaysTheMealForItsLongestTime) {
     ASSERT_TRUE(ads.IsLoaded());
-    Open({Food(10, "bread", {Bronze(40)})});
-    SetWallet({50, 0, 0, 0});
+    OpenOnBread({50, 0, 0, 0});
     chosen().BuyEat();
     ASSERT_TRUE(RewardShown());
 
@@ -457,8 +456,7 @@ TEST_F(BarmanVideo, AWatchedVideoPaysTheMealForItsLongestTime) {
 }
 
 TEST_F(BarmanVideo, AVideoWatchedAfterTheCoinsRanOutFeedsNobody) {
-    Open({Food(10, "bread", {Bronze(40)})});
-    SetWallet({50, 0, 0, 0});
+    OpenOnBread({50, 0, 0, 0});
     chosen().BuyEat();
     ASSERT_TRUE(RewardShown());
     canvas().Coins.at(0).Count = 5;
