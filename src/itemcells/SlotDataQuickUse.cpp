@@ -6,6 +6,7 @@
 #include "itemcells/SlotData.h"
 #include "state/BuffData.h"
 #include "state/BuffLabel.h"
+#include "state/BuffTakeOver.h"
 #include "state/ItemData.h"
 
 namespace {
@@ -44,20 +45,6 @@ void TakeOnePiece(SlotData& cell, QuickUseHost& host) {
         cell.loot->count -= 1;
         return;
     }
-}
-
-// The active buff of the same name, run out or not; none when there is none.
-Buff* BuffNamed(CustomComponents::Character& character, const std::string& name) {
-    for (const auto& buff : character.activeBuffs)
-        if (buff && buff->data && buff->data->nameBuff == name) return buff.get();
-    return nullptr;
-}
-
-void TakeDefinition(Buff& buff, const BuffDataRef& effect) {
-    buff.count = effect->count;
-    buff.id = effect->id;
-    buff.icon = effect->icon;
-    buff.data = effect;
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ struct InterfaceTexts {
     static constexpr std::string_view kGold = "Gold";
     static constexpr std::string_view kNotice = "";
     static constexpr std::string_view kZero = "0";
+    // The barman's three ways to pay for a food.
+    static constexpr std::string_view kPayCoins = "Coins";
+    static constexpr std::string_view kPayVideo = "Video";
+    static constexpr std::string_view kPayRubies = "+15 rubies";
 
     // The item windows' stat rows, named as the filler reads them, with the caption each shows and
     // the holder of its value text.

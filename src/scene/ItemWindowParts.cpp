@@ -29,7 +29,7 @@ engine::Text* PriceText(engine::Scene& scene, engine::GameObject* parent, std::s
     engine::GameObject* holder = line;
     UiBox at{box.height + 4, 0, box.width - box.height - 4, box.height};
     for (int level = 1; level < depth; ++level) {
-        holder = Element(scene, holder, std::string(name) + "Holder", at);
+        holder = Element(scene, holder, std::string(name) + "Holder" + std::to_string(level), at);
         at = {0, 0, at.width, at.height};
     }
     return Label(scene, holder, name, at, InterfaceTexts::kZero, 18);

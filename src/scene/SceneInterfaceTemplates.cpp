@@ -3,6 +3,7 @@
 
 #include "economy/mail/DailyReward.h"
 #include "economy/mail/MailData.h"
+#include "economy/npc/ButtonBarman.h"
 #include "economy/npc/ButtonVendor.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -40,15 +41,16 @@ engine::Template ButtonRowTemplate(std::string_view name) {
     return engine::Template(std::string(name), [name](engine::Scene& scene) { return ButtonRow(scene, name); });
 }
 
-// A vendor's row: its tap shows the row's good in the vendor window.
-engine::Template VendorRowTemplate() {
-    return engine::Template("buttonVendor", [](engine::Scene& scene) {
-        engine::GameObject* row = ButtonRow(scene, "buttonVendor");
-        auto* good = row->AddComponent<ButtonVendor>();
-        good->name = row->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
-        good->icon = row->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>();
-        row->GetComponent<engine::Button>()->onClick.AddListener([self = engine::Ref<ButtonVendor>(good)] {
-            if (ButtonVendor* shown = self.get()) shown->Activation();
+// A row of an NPC's list carrying its `Row` component: a tap shows the row's entry in the NPC's window.
+template <class Row>
+engine::Template NpcRowTemplate(std::string_view name) {
+    return engine::Template(std::string(name), [name](engine::Scene& scene) {
+        engine::GameObject* row = ButtonRow(scene, name);
+        auto* entry = row->AddComponent<Row>();
+        entry->name = row->transform()->Find(T::kRowText)->gameObject()->GetComponent<engine::Text>();
+        entry->icon = row->transform()->Find(T::kRowIcon)->gameObject()->GetComponent<engine::Image>();
+        row->GetComponent<engine::Button>()->onClick.AddListener([self = engine::Ref<Row>(entry)] {
+            if (Row* shown = self.get()) shown->Activation();
         });
         return row;
     });
@@ -121,8 +123,8 @@ engine::Template FloatingNoticeTemplate() {
 void BuildInterfaceTemplates(ManagerCanvas& canvas) {
     canvas.prefabItemBuyText = FloatingNoticeTemplate();
     canvas.questButtonPrefab = QuestButtonTemplate();
-    canvas.buttonBarmanPrefab = ButtonRowTemplate("buttonBarman");
-    canvas.buttonVendorPrefab = VendorRowTemplate();
+    canvas.buttonBarmanPrefab = NpcRowTemplate<ButtonBarman>("buttonBarman");
+    canvas.buttonVendorPrefab = NpcRowTemplate<ButtonVendor>("buttonVendor");
     canvas.buttonCraftPrefab = ButtonRowTemplate("buttonCraft");
     canvas.mailMessagePrefab = MailRowTemplate();
     canvas.prefabDayReward = DayRewardTemplate();

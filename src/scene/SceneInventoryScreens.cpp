@@ -6,6 +6,7 @@
 #include "scene/ItemWindowParts.h"
 #include "scene/UiBuilder.h"
 #include "state/AssetLookup.h"
+#include "ui/ItemWindowPrice.h"
 #include "ui/ManagerCanvas.h"
 
 using namespace ui_builder;
@@ -42,13 +43,12 @@ void BuildInventoryItemWindow(engine::Scene& scene, engine::GameObject* game, Ma
     canvas.informationWindowIcon = parts.icon;
     canvas.informationWindowName = parts.name;
     canvas.informationWindowDescription = parts.rows;
-    // Each price shows with its coin's group, two levels above its text.
     canvas.informationWindowPriceGold = PriceText(scene, parts.window, "informationWindowPriceGold", T::kGoldSprite,
-                                                  {20, 120, 120, 36}, 2);
+                                                  {20, 120, 120, 36}, kItemWindowPriceLevels);
     canvas.informationWindowPriceSilver = PriceText(scene, parts.window, "informationWindowPriceSilver",
-                                                    T::kSilverSprite, {150, 120, 120, 36}, 2);
+                                                    T::kSilverSprite, {150, 120, 120, 36}, kItemWindowPriceLevels);
     canvas.informationWindowPriceBronze = PriceText(scene, parts.window, "informationWindowPriceBronze",
-                                                    T::kBronzeSprite, {280, 120, 120, 36}, 2);
+                                                    T::kBronzeSprite, {280, 120, 120, 36}, kItemWindowPriceLevels);
     canvas.ButtonEquip = ButtonIn(scene, parts.window, "ButtonEquip", {20, 20, 180, 56}, T::kEquip)->gameObject();
     canvas.ButtonEquipConsumable =
         ButtonIn(scene, parts.window, "ButtonEquipConsumable", {20, 20, 180, 56}, T::kEquipConsumable, false)
@@ -108,11 +108,11 @@ void BuildVaultWindows(engine::Scene& scene, engine::GameObject* game, ManagerCa
     canvas.informationWindowNameVault = parts.name;
     canvas.informationWindowDescriptionVault = parts.rows;
     canvas.informationWindowPriceGoldVault = PriceText(scene, parts.window, "informationWindowPriceGoldVault",
-                                                       T::kGoldSprite, {20, 120, 120, 36}, 2);
+                                                       T::kGoldSprite, {20, 120, 120, 36}, kItemWindowPriceLevels);
     canvas.informationWindowPriceSilverVault = PriceText(scene, parts.window, "informationWindowPriceSilverVault",
-                                                         T::kSilverSprite, {150, 120, 120, 36}, 2);
+                                                         T::kSilverSprite, {150, 120, 120, 36}, kItemWindowPriceLevels);
     canvas.informationWindowPriceBronzeVault = PriceText(scene, parts.window, "informationWindowPriceBronzeVault",
-                                                         T::kBronzeSprite, {280, 120, 120, 36}, 2);
+                                                         T::kBronzeSprite, {280, 120, 120, 36}, kItemWindowPriceLevels);
     canvas.button_transfer_from_inventory_to_vault =
         ButtonIn(scene, parts.window, "button_transfer_from_inventory_to_vault", {20, 20, 380, 56}, T::kToVault)
             ->gameObject();

@@ -1,7 +1,9 @@
 #include <string>
 
 #include "economy/npc/ButtonVendor.h"
+#include "economy/npc/ButtonBarman.h"
 #include "itemcells/SlotData.h"
+#include "itemcells/StatRowTexts.h"
 #include "scene/SceneNpcScreens.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/ItemWindowParts.h"
@@ -9,6 +11,7 @@
 #include "scene/StatRowParts.h"
 #include "scene/UiBuilder.h"
 #include "state/AssetLookup.h"
+#include "ui/ItemWindowPrice.h"
 #include "ui/ManagerCanvas.h"
 
 using namespace ui_builder;
@@ -63,15 +66,6 @@ struct ChosenEntry {
     engine::Text* bronze;
 };
 
-// A price line three levels below its coin's group, which the window shows or hides as a whole.
-engine::Text* GroupedPriceText(engine::Scene& scene, engine::GameObject* window, const std::string& name,
-                               std::string_view coinSprite, UiBox box) {
-    const UiBox inside{0, 0, box.width, box.height};
-    engine::GameObject* group = Element(scene, window, name + "Group", box);
-    engine::GameObject* frame = Element(scene, group, name + "Frame", inside);
-    return PriceText(scene, frame, name, coinSprite, inside);
-}
-
 // `itemStats`: the stat rows of an item window, one per characteristic, in place of plain rows.
 ChosenEntry BuildChosenEntry(engine::Scene& scene, engine::GameObject* window, const std::string& prefix,
                              bool itemStats = false) {
@@ -81,9 +75,9 @@ ChosenEntry BuildChosenEntry(engine::Scene& scene, engine::GameObject* window, c
     entry.description = Label(scene, window, prefix + "Description", {480, 300, 500, 90}, "", 18);
     engine::GameObject* rows = Element(scene, window, prefix + "DescriptionIcons", {480, 136, 500, 156});
     entry.rows = itemStats ? BuildStatRows(scene, rows, 500) : Rows(scene, rows, "row", {0, 0, 500, 156}, 6, 26);
-    entry.gold = GroupedPriceText(scene, window, prefix + "PriceGold", T::kGoldSprite, {480, 86, 150, 40});
-    entry.silver = GroupedPriceText(scene, window, prefix + "PriceSilver", T::kSilverSprite, {650, 86, 150, 40});
-    entry.bronze = GroupedPriceText(scene, window, prefix + "PriceBronze", T::kBronzeSprite, {820, 86, 150, 40});
+    entry.gold = PriceText(scene, window, prefix + "PriceGold", T::kGoldSprite, {480, 86, 150, 40}, kNpcWindowPriceLevels);
+    entry.silver = PriceText(scene, window, prefix + "PriceSilver", T::kSilverSprite, {650, 86, 150, 40}, kNpcWindowPriceLevels);
+    entry.bronze = PriceText(scene, window, prefix + "PriceBronze", T::kBronzeSprite, {820, 86, 150, 40}, kNpcWindowPriceLevels);
     return entry;
 }
 
@@ -95,6 +89,25 @@ engine::GameObject* NpcWindow(engine::Scene& scene, engine::GameObject* game, st
     return window;
 }
 
+// A food's description in the shape of an item window's stat row: named for the filler, an empty
+// caption (an indent) first and the value text inside the second child.
+engine::GameObject* DescriptionRow(engine::Scene& scene, engine::GameObject* window, UiBox box) {
+    engine::GameObject* row = Element(scene, window, StatRowTexts::kDescription, box);
+    constexpr float kIndent = 10;
+    Label(scene, row, T::kCaption, {0, 0, kIndent, box.height}, "", 18);
+    const float width = box.width - kIndent;
+    engine::GameObject* value = Element(scene, row, T::kStatRowValue, {kIndent, 0, width, box.height});
+    Label(scene, value, T::kRowText, {0, 0, width, box.height}, "", 18);
+    return row;
+}
+
+// A click runs `operation` on the food of the eat window while its buy button lives.
+void OnFood(engine::Button* button, ButtonBarman* food, void (ButtonBarman::*operation)()) {
+    button->onClick.AddListener([self = engine::Ref<ButtonBarman>(food), operation] {
+        if (ButtonBarman* f = self.get()) (f->*operation)();
+    });
+}
+
 void BuildBarman(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& canvas) {
     engine::GameObject* barman = NpcWindow(scene, game, "moduleBarman", "");
     canvas.moduleBarman = barman;
@@ -104,12 +117,24 @@ void BuildBarman(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& 
     canvas.eatInformationWindowName = chosen.name;
     canvas.eatInformationWindowDescription = chosen.description;
     canvas.eatInformationWindowDescriptionIcons = chosen.rows;
+    canvas.eatInformationWindowDescriptionIcons.emplace_back(DescriptionRow(scene, barman, {480, 300, 500, 90}));
     canvas.eatInformationWindowPriceGold = chosen.gold;
     canvas.eatInformationWindowPriceSilver = chosen.silver;
     canvas.eatInformationWindowPriceBronze = chosen.bronze;
-    canvas.eatInformationWindowButtonBuyEat =
-        ButtonIn(scene, barman, "eatInformationWindowButtonBuyEat", {760, 20, 220, 56}, T::kBuy)->gameObject();
-    canvas.eatModuleReward = Panel(scene, barman, "eatModuleReward", {480, 20, 260, 56}, kButtonColor);
+    engine::Button* buy = ButtonIn(scene, barman, "eatInformationWindowButtonBuyEat", {760, 20, 220, 56}, T::kBuy);
+    canvas.eatInformationWindowButtonBuyEat = buy->gameObject();
+    auto* chosenFood = buy->gameObject()->AddComponent<ButtonBarman>();
+    OnFood(buy, chosenFood, &ButtonBarman::BuyEat);
+    // The ways to pay, over the buy button while open.
+    engine::GameObject* reward = Panel(scene, barman, "eatModuleReward", {480, 20, 500, 76}, kButtonColor, false);
+    canvas.eatModuleReward = reward;
+    OnFood(ButtonIn(scene, reward, "buttonPaymentDefault", {10, 10, 140, 56}, T::kPayCoins), chosenFood,
+           &ButtonBarman::PaymentDefault);
+    OnFood(ButtonIn(scene, reward, "buttonPaymentAds", {160, 10, 140, 56}, T::kPayVideo), chosenFood,
+           &ButtonBarman::CheckAndPlayAd);
+    OnFood(ButtonIn(scene, reward, "buttonPaymentRubies", {310, 10, 130, 56}, T::kPayRubies), chosenFood,
+           &ButtonBarman::PaymentRubies);
+    CloseButton(scene, reward, "buttonClose", {446, 14, 48, 48}, T::kClose, reward);
 }
 
 void BuildSaleView(engine::Scene& scene, engine::GameObject* vendor, ManagerCanvas& canvas) {
@@ -169,17 +194,17 @@ void BuildSaleWindow(engine::Scene& scene, engine::GameObject* game, ManagerCanv
     canvas.informationWindowDescriptionSale = parts.rows;
     engine::GameObject* w = parts.window;
     canvas.informationWindowPriceGoldSale =
-        PriceText(scene, w, "informationWindowPriceGoldSale", T::kGoldSprite, {20, 136, 120, 32});
+        PriceText(scene, w, "informationWindowPriceGoldSale", T::kGoldSprite, {20, 136, 120, 32}, kItemWindowPriceLevels);
     canvas.informationWindowPriceSilverSale =
-        PriceText(scene, w, "informationWindowPriceSilverSale", T::kSilverSprite, {150, 136, 120, 32});
+        PriceText(scene, w, "informationWindowPriceSilverSale", T::kSilverSprite, {150, 136, 120, 32}, kItemWindowPriceLevels);
     canvas.informationWindowPriceBronzeSale =
-        PriceText(scene, w, "informationWindowPriceBronzeSale", T::kBronzeSprite, {280, 136, 120, 32});
+        PriceText(scene, w, "informationWindowPriceBronzeSale", T::kBronzeSprite, {280, 136, 120, 32}, kItemWindowPriceLevels);
     canvas.informationWindowPriceGoldSaleAll =
-        PriceText(scene, w, "informationWindowPriceGoldSaleAll", T::kGoldSprite, {20, 94, 120, 32});
+        PriceText(scene, w, "informationWindowPriceGoldSaleAll", T::kGoldSprite, {20, 94, 120, 32}, kItemWindowPriceLevels);
     canvas.informationWindowPriceSilverSaleAll =
-        PriceText(scene, w, "informationWindowPriceSilverSaleAll", T::kSilverSprite, {150, 94, 120, 32});
+        PriceText(scene, w, "informationWindowPriceSilverSaleAll", T::kSilverSprite, {150, 94, 120, 32}, kItemWindowPriceLevels);
     canvas.informationWindowPriceBronzeSaleAll =
-        PriceText(scene, w, "informationWindowPriceBronzeSaleAll", T::kBronzeSprite, {280, 94, 120, 32});
+        PriceText(scene, w, "informationWindowPriceBronzeSaleAll", T::kBronzeSprite, {280, 94, 120, 32}, kItemWindowPriceLevels);
     canvas.buttonSaleOne = ButtonIn(scene, w, "buttonSaleOne", {20, 20, 180, 56}, T::kSellOne)->gameObject();
     canvas.buttonSaleAll = ButtonIn(scene, w, "buttonSaleAll", {220, 20, 180, 56}, T::kSellAll)->gameObject();
 }

@@ -1,36 +1,16 @@
 #include "ui/ItemWindowFill.h"
 
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
 #include "state/AssetLookup.h"
 #include "state/ItemData.h"
-#include "state/NumberText.h"
+#include "ui/ItemWindowPrice.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/PlayersLanguage.h"
-#include "ui/Wallet.h"
-
-namespace {
-
-// The coin's group of a price text: two levels above it. None where the window has no such group.
-engine::GameObject* PriceGroup(engine::Text* price) {
-    engine::Transform* holder = price ? price->transform()->parent() : nullptr;
-    engine::Transform* group = holder ? holder->parent() : nullptr;
-    return group ? group->gameObject() : nullptr;
-}
-
-void ShowPrice(engine::Text* price, int count) {
-    if (!price) return;
-    price->text = NumberText::FormatInt(count);
-    if (engine::GameObject* group = PriceGroup(price)) group->SetActive(true);
-}
-
-}  // namespace
 
 void ShowItemIcon(const SlotData& cell, engine::Image* icon) {
     if (icon) icon->sprite = SpriteNamed(cell.loot->config->prefabItemIcon2D);
@@ -43,12 +23,8 @@ void ShowItemName(const SlotData& cell, engine::Text* name) {
 }
 
 void ShowSalePrice(const SlotData& cell, const ItemWindowFrame& frame) {
-    engine::Text* const byEntry[] = {frame.bronze, frame.silver, frame.gold};
-    for (engine::Text* price : byEntry)
-        if (engine::GameObject* group = PriceGroup(price)) group->SetActive(false);
-    for (const Price& price : cell.loot->config->salePrice)
-        if (const auto entry = WalletEntryOf(price.coinType); entry && *entry < std::size(byEntry))
-            ShowPrice(byEntry[*entry], price.coinCount);
+    ShowPriceEntries(cell.loot->config->salePrice, {frame.bronze, frame.silver, frame.gold}, kItemWindowPriceLevels,
+                     false);
 }
 
 void HandOverItem(ManagerCanvas& canvas, SlotData& cell) {

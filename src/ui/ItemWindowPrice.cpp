@@ -1,23 +1,25 @@
 #include "ui/ItemWindowPrice.h"
 
+#include <iterator>
+
 #include "engine/core/Transform.h"
 #include "state/NumberText.h"
+#include "ui/Wallet.h"
 
-void ShowPriceGroup(const engine::Ref<engine::Text>& text, bool shown) {
-    const engine::Text* widget = text.get();
-    engine::Transform* group = widget ? widget->gameObject()->transform()->parent() : nullptr;
-    if (group) group->gameObject()->SetActive(shown);
+void ShowPriceGroup(const engine::Text* text, int levels, bool shown) {
+    engine::Transform* at = text ? text->transform() : nullptr;
+    for (int level = 0; at && level < levels; ++level) at = at->parent();
+    if (at) at->gameObject()->SetActive(shown);
 }
 
-void ShowUnitSalePrice(const ItemData& item, const PriceTexts& texts) {
-    for (const auto* text : {&texts.bronze, &texts.silver, &texts.gold}) ShowPriceGroup(*text, false);
-    for (const Price& price : item.salePrice) {
-        const engine::Ref<engine::Text>* text = price.coinType == ItemTagEquip::BronzeCoin   ? &texts.bronze
-                                                : price.coinType == ItemTagEquip::SilverCoin ? &texts.silver
-                                                : price.coinType == ItemTagEquip::GoldCoin   ? &texts.gold
-                                                                                             : nullptr;
-        if (!text) continue;
-        if (engine::Text* widget = text->get()) widget->text = NumberText::FormatInt(price.coinCount);
-        ShowPriceGroup(*text, true);
+void ShowPriceEntries(const std::vector<Price>& price, const PriceTexts& texts, int levels, bool zeroStaysHidden) {
+    engine::Text* const byCoin[] = {texts.bronze, texts.silver, texts.gold};
+    for (engine::Text* text : byCoin) ShowPriceGroup(text, levels, false);
+    for (const Price& entry : price) {
+        const auto coin = WalletEntryOf(entry.coinType);
+        if (!coin || *coin >= std::size(byCoin)) continue;
+        engine::Text* text = byCoin[*coin];
+        if (text) text->text = NumberText::FormatInt(entry.coinCount);
+        if (entry.coinCount != 0 || !zeroStaysHidden) ShowPriceGroup(text, levels, true);
     }
 }

@@ -35,7 +35,7 @@ long long StackValue(const ItemData& item, int count) {
 void ShowCoin(const engine::Ref<engine::Text>& text, bool shown, long long value) {
     if (shown)
         if (engine::Text* widget = text.get()) widget->text = NumberText::FormatInt(value);
-    ShowPriceGroup(text, shown);
+    ShowPriceGroup(text.get(), kItemWindowPriceLevels, shown);
 }
 
 // The icon, the name, the rows against the worn items of the item's slot and the unit price, and the
@@ -43,9 +43,10 @@ void ShowCoin(const engine::Ref<engine::Text>& text, bool shown, long long value
 void FillSaleWindow(ManagerCanvas& canvas, SlotData& cell) {
     FillItemWindow(canvas, cell, canvas.informationWindowIconSale.get(), canvas.informationWindowNameSale.get());
     cell.LoadParametrs(canvas.informationWindowDescriptionSale);
-    ShowUnitSalePrice(*cell.loot->config, {canvas.informationWindowPriceBronzeSale,
-                                           canvas.informationWindowPriceSilverSale,
-                                           canvas.informationWindowPriceGoldSale});
+    ShowPriceEntries(cell.loot->config->salePrice,
+                     {canvas.informationWindowPriceBronzeSale.get(), canvas.informationWindowPriceSilverSale.get(),
+                      canvas.informationWindowPriceGoldSale.get()},
+                     kItemWindowPriceLevels, false);
 }
 
 }  // namespace

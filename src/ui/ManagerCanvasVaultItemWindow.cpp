@@ -16,8 +16,10 @@ void ManagerCanvas::LoadItemInformationVault(SlotData& cell) {
     if (!cell.loot || !cell.loot->config || cell.loot->count == 0) return;
     FillItemWindow(*this, cell, informationWindowIconVault.get(), informationWindowNameVault.get());
     cell.LoadParametrs(informationWindowDescriptionVault);
-    ShowUnitSalePrice(*cell.loot->config, {informationWindowPriceBronzeVault, informationWindowPriceSilverVault,
-                                           informationWindowPriceGoldVault});
+    ShowPriceEntries(cell.loot->config->salePrice,
+                     {informationWindowPriceBronzeVault.get(), informationWindowPriceSilverVault.get(),
+                      informationWindowPriceGoldVault.get()},
+                     kItemWindowPriceLevels, false);
     // The button that moves the item the other way; a cell of another grid leaves both as they were.
     if (cell.type == ItemTagEquip::slot_vault_storage) {
         SetModuleShown(button_transfer_from_inventory_to_vault, false);

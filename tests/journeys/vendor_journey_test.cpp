@@ -30,8 +30,8 @@ TEST_F(VendorJourneys, ASwordBoughtFromTheVendorIsPaidWithChangeOutOfAGold) {
     const std::vector<std::string> buy{
         // The vendor's list opens on its first good, the rusty sword for 2 silver.
         "text " + kVendor + "/itemInformationWindowName",
-        "text " + kVendor + "/itemInformationWindowPriceSilverGroup/itemInformationWindowPriceSilverFrame/"
-                            "itemInformationWindowPriceSilverLine/itemInformationWindowPriceSilver",
+        "text " + kVendor + "/itemInformationWindowPriceSilverLine/itemInformationWindowPriceSilverHolder1/"
+                            "itemInformationWindowPriceSilverHolder2/itemInformationWindowPriceSilver",
         "tap itemInformationWindowButtonBuyItem",
         "wait 1.5",
         "prefs",

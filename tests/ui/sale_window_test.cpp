@@ -66,7 +66,7 @@ protected:
     static std::string Text(const engine::Ref<engine::Text>& text) { return text->text; }
     // Whether a price text's coin group (its picture and the text) shows.
     static bool GroupShown(const engine::Ref<engine::Text>& price) {
-        return price->gameObject()->transform()->parent()->gameObject()->activeSelf();
+        return price->gameObject()->transform()->parent()->parent()->gameObject()->activeSelf();
     }
     // The shown groups of three price texts as "gold silver bronze", "-" for a hidden one.
     static std::string PriceShown(const engine::Ref<engine::Text>& gold, const engine::Ref<engine::Text>& silver,

@@ -29,7 +29,7 @@ protected:
         return "<no row " + name + ">";
     }
     static bool GroupShown(const engine::Ref<engine::Text>& price) {
-        return price->gameObject()->transform()->parent()->gameObject()->activeSelf();
+        return price->gameObject()->transform()->parent()->parent()->gameObject()->activeSelf();
     }
 };
 

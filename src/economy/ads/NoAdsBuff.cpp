@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kPermanentBelow = -10;
 
-std::shared_ptr<CustomComponents::Buff> FirstOf(CustomComponents::Character& character, int id) {
+std::shared_ptr<CustomComponents::Buff> FirstOf(const CustomComponents::Character& character, int id) {
     for (const auto& buff : character.activeBuffs)
         if (buff && buff->id == id) return buff;
     return nullptr;
@@ -48,4 +48,11 @@ void EndNoAdsBuff(CustomComponents::Character& character, const BuffData* defini
     if (!held) return;
     held->duratation = 0;
     if (engine::GameObject* icon = held->gObject.get()) icon->SetActive(false);
+}
+
+bool NoAdsBuffShown(const CustomComponents::Character& character, const BuffData* definition) {
+    if (!definition) return false;
+    const auto held = FirstOf(character, definition->id);
+    const engine::GameObject* icon = held ? held->gObject.get() : nullptr;
+    return icon && icon->activeSelf();
 }

@@ -11,3 +11,5 @@ class ManagerCanvas;
 void GiveNoAdsBuff(CustomComponents::Character& character, const BuffDataRef& definition, ManagerCanvas* canvas);
 // A ready video ends the no-ads buff: its first entry drops to 0 seconds and its icon hides.
 void EndNoAdsBuff(CustomComponents::Character& character, const BuffData* definition);
+// Whether the no-ads buff is on: its first entry's icon is shown. Never without a definition.
+bool NoAdsBuffShown(const CustomComponents::Character& character, const BuffData* definition);

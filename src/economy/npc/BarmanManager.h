@@ -16,7 +16,7 @@ public:
     UnitDataRef config;
     engine::Ref<FleshDrop> dropComponent;
 
-    // One row per food of `eatList`, in order.
+    // One row per food of `eatList`, in order; the first one shows its food in the eat window.
     void LoadEatList();
     void LoadRows() override { LoadEatList(); }
     void Start() override { StartNpc(*gameObject(), dropComponent.get(), config.get()); }

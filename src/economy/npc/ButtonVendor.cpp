@@ -12,6 +12,7 @@
 #include "state/ItemName.h"
 #include "itemcells/StatRows.h"
 #include "state/NumberText.h"
+#include "ui/ItemWindowPrice.h"
 #include "ui/ManagerCanvas.h"
 #include "ui/Wallet.h"
 #include "world/player/LocalPlayerData.h"
@@ -20,37 +21,18 @@ namespace {
 
 constexpr int kBoughtByFive = 9001;  // the good sold five units at a time
 constexpr int kUnitsOfBoughtByFive = 5;
-constexpr int kPriceGroupLevels = 3;  // a coin's price group lies this far above its price text
 
 Language PlayersLanguage() {
     const ManagerSettings* settings = ManagerSettings::instance.get();
     return settings ? settings->language : Language::ru;
 }
 
-engine::GameObject* PriceGroup(const engine::Ref<engine::Text>& price) {
-    engine::Transform* at = price ? price->transform() : nullptr;
-    for (int level = 0; at && level < kPriceGroupLevels; ++level) at = at->parent();
-    return at ? at->gameObject() : nullptr;
-}
-
-void ShowGroup(const engine::Ref<engine::Text>& price, bool shown) {
-    if (engine::GameObject* group = PriceGroup(price)) group->SetActive(shown);
-}
-
-// Hides the three price groups, then writes each bronze, silver and gold entry in order, showing its
-// group for a count other than 0.
+// The buy price: a coin's group shows only for an amount other than 0.
 void ShowBuyPrice(ManagerCanvas& canvas, const ItemData& good) {
-    const engine::Ref<engine::Text>* texts[] = {&canvas.itemInformationWindowPriceBronze,
-                                                &canvas.itemInformationWindowPriceSilver,
-                                                &canvas.itemInformationWindowPriceGold};
-    for (const auto* text : texts) ShowGroup(*text, false);
-    for (const Price& entry : good.price) {
-        const auto index = WalletEntryOf(entry.coinType);
-        if (!index) continue;
-        const engine::Ref<engine::Text>& text = *texts[*index];
-        if (text) text->text = NumberText::FormatInt(entry.coinCount);
-        if (entry.coinCount != 0) ShowGroup(text, true);
-    }
+    ShowPriceEntries(good.price,
+                     {canvas.itemInformationWindowPriceBronze.get(), canvas.itemInformationWindowPriceSilver.get(),
+                      canvas.itemInformationWindowPriceGold.get()},
+                     kNpcWindowPriceLevels, true);
 }
 
 bool HasCoinEntry(const ItemData& good) {

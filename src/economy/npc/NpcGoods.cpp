@@ -3,6 +3,7 @@
 
 #include "economy/npc/BarmanManager.h"
 #include "economy/npc/ButtonVendor.h"
+#include "economy/npc/ButtonBarman.h"
 #include "economy/npc/NpcRowList.h"
 #include "economy/npc/VendorManager.h"
 #include "state/ItemData.h"
@@ -34,5 +35,12 @@ void VendorManager::LoadItemList() {
 void BarmanManager::LoadEatList() {
     ManagerCanvas* canvas = ManagerCanvas::instance.get();
     if (!canvas) return;
-    RefillRows(canvas->buttonBarmanPrefab, canvas->buttonBarmanParent.get(), eatList.size());
+    const std::vector<engine::GameObject*> rows =
+        RefillRows(canvas->buttonBarmanPrefab, canvas->buttonBarmanParent.get(), eatList.size());
+    for (std::size_t i = 0; i < rows.size() && i < eatList.size(); ++i) {
+        ButtonBarman* row = rows[i]->GetComponent<ButtonBarman>();
+        if (!row) continue;
+        row->Initialization(eatList[i]);
+        if (i == 0) row->Activation();
+    }
 }
