@@ -41,6 +41,13 @@ public:
     // closes when emptied; the inventory grid is redrawn. Nothing without a current container.
     void ClearSlot();
 
+    // A tap on a cell of the inventory, the worn items, the quick slots or the vault: opens the item
+    // window of its context (SlotDataItemWindow.cpp); the window leaves an empty cell alone.
+    void LoadItemInformation();
+    void LoadItemInformationEquip();
+    void LoadItemInformationConsumableEquip();
+    void LoadItemInformationVault();
+
     // Stat rows and the single repair (SlotDataStatRows.cpp, SlotDataRepair.cpp).
     // Fills an item window's stat rows `listObjects` for this cell's item, in the player's language,
     // compared against the played character's worn items (see FillStatRows).

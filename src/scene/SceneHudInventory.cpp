@@ -20,15 +20,15 @@ void BindOwn(ManagerCanvas& canvas, engine::GameObject* object, Operation operat
     });
 }
 
-// A tap on each cell opens its window with `open`. A cell without a button of its own gets one.
-template <typename Open>
-void BindCells(ManagerCanvas& canvas, const std::vector<engine::GameObject*>& cells, Open open) {
+// A tap on each cell opens its window through the cell's `open`. A cell without a button of its own
+// gets one.
+void BindCells(ManagerCanvas& canvas, const std::vector<engine::GameObject*>& cells, void (SlotData::*open)()) {
     for (engine::GameObject* object : cells) {
         if (!object) continue;
         if (!object->GetComponent<engine::Button>()) object->AddComponent<engine::Button>();
         const engine::Ref<SlotData> cell(object->GetComponent<SlotData>());
-        BindOwn(canvas, object, [cell, open](ManagerCanvas& c) {
-            if (SlotData* tapped = cell.get()) (c.*open)(*tapped);
+        BindOwn(canvas, object, [cell, open](ManagerCanvas&) {
+            if (SlotData* tapped = cell.get()) (tapped->*open)();
         });
     }
 }
@@ -61,14 +61,14 @@ void BindInventoryScreens(ManagerCanvas& canvas) {
     BindOwn(canvas, canvas.button_transfer_from_inventory_to_vault.get(),
             [](ManagerCanvas& c) { c.TransferFromInventoryToVault(); });
 
-    BindCells(canvas, Objects(canvas.cellsInventory), &ManagerCanvas::LoadItemInformation);
-    BindCells(canvas, Objects(canvas.cellsEquipment), &ManagerCanvas::LoadItemInformationEquip);
+    BindCells(canvas, Objects(canvas.cellsInventory), &SlotData::LoadItemInformation);
+    BindCells(canvas, Objects(canvas.cellsEquipment), &SlotData::LoadItemInformationEquip);
     if (LocalPlayerData* live = LocalPlayerData::instance.get()) {
         std::vector<engine::GameObject*> quick;
         for (const auto& entry : live->inventorySupport)
             if (entry) quick.push_back(entry->slot.get());
-        BindCells(canvas, quick, &ManagerCanvas::LoadItemInformationConsumableEquip);
+        BindCells(canvas, quick, &SlotData::LoadItemInformationConsumableEquip);
     }
     for (const auto* grid : {&canvas.cellsVaultStorage, &canvas.cellsVaultInventory, &canvas.cellsVaultConsumable})
-        BindCells(canvas, Objects(*grid), &ManagerCanvas::LoadItemInformationVault);
+        BindCells(canvas, Objects(*grid), &SlotData::LoadItemInformationVault);
 }

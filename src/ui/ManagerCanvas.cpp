@@ -40,6 +40,7 @@ void ManagerCanvas::Awake() {
     NpcScreens::instance = this;
     ItemWindowContext::instance = this;
     SaleCellScreen::instance = this;
+    ItemWindowScreen::instance = this;
     QuickUseHost::instance = this;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "itemcells/ItemWindowContext.h"
+#include "itemcells/ItemWindowScreen.h"
 #include "itemcells/SaleCellScreen.h"
 #include "net/ChatBubbles.h"
 #include "net/SessionScreens.h"
@@ -46,7 +47,7 @@ class TextLifeTime;
 class ManagerCanvas : public engine::Component, public SessionScreens, public ChatBubbles, public HealthBars,
                       public DeathScreen, public QuickUseButtons, public GatheringBar, public ItemIntakeScreen,
                       public InteractionScreens,
-                      public NpcScreens, public ItemWindowContext, public SaleCellScreen,
+                      public NpcScreens, public ItemWindowContext, public ItemWindowScreen, public SaleCellScreen,
                       public QuickUseHost {
 public:
     static inline engine::Ref<ManagerCanvas> instance;
@@ -403,11 +404,11 @@ public:
 
     // A tap on an item cell opens its item window (ManagerCanvasItemWindow.cpp): of the inventory grid,
     // of an equipment or quick-slot cell, of a vault grid (the buy cell opens the purchase panel).
-    void LoadItemInformation(SlotData& cell);
-    void LoadItemInformationEquip(SlotData& cell);
-    void LoadItemInformationVault(SlotData& cell);
+    void LoadItemInformation(SlotData& cell) override;
+    void LoadItemInformationEquip(SlotData& cell) override;
+    void LoadItemInformationVault(SlotData& cell) override;
     // A quick slot of the equipment screen: its rows compared, only the take-off button.
-    void LoadItemInformationConsumableEquip(SlotData& cell);
+    void LoadItemInformationConsumableEquip(SlotData& cell) override;
 
     // What the server session calls (ManagerCanvasSession.cpp).
     // After a server is chosen: the chosen-server button shows its label and its online or offline
