@@ -5,12 +5,20 @@
 
 namespace engine {
 
+namespace {
+
+constexpr size_t kUsualComponents = 4;
+
+}  // namespace
+
 GameObject*& GameObject::ConstructingOwner() {
     thread_local GameObject* owner = nullptr;
     return owner;
 }
 
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
+    // Room for the Transform and the few components most objects get, without regrowing.
+    components_.reserve(kUsualComponents);
     GameObject*& slot = ConstructingOwner();
     GameObject* previous = std::exchange(slot, this);
     std::unique_ptr<Transform> t(new Transform());

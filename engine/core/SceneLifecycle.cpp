@@ -85,8 +85,10 @@ void Scene::RefreshActivation(GameObject* root) {
 }
 
 void Scene::RunHeldCreation() {
-    std::vector<Component*> held = std::move(heldCreation_);
-    heldCreation_.clear();
+    std::vector<Component*> held;
+    held.swap(heldCreation_);
+    // The next build holds about as many: one allocation instead of regrowing from nothing.
+    heldCreation_.reserve(held.size());
     for (Component* c : held) c->held_ = false;
     for (Component* c : held) Activate(c);
 }

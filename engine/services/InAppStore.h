@@ -5,13 +5,16 @@
 
 namespace engine {
 
-// A product of the store, named by its identifier.
+// A product of the store, named by its identifier; `transaction` tells two purchases of one product
+// apart.
 struct Product {
     std::string id;
+    int transaction = 0;
 };
 
 // The platform's in-app store. Each purchase is reported once, as completed or as failed with a
-// reason, on the main thread, when the store delivers its reports.
+// reason, on the main thread, when the store delivers its reports. A completed purchase stays open
+// until the game confirms it delivered the goods or tells the store it could not.
 class InAppStore {
 public:
     using Completed = std::function<void(const Product& product)>;
@@ -20,6 +23,11 @@ public:
     virtual ~InAppStore() = default;
 
     virtual void Purchase(const std::string& productId) = 0;
+    // The goods of a completed purchase were delivered: the purchase is done.
+    virtual void Confirm(const Product& product) = 0;
+    // The goods of a completed purchase could not be delivered, for `reason`; it is not confirmed.
+    virtual void ReportUndelivered(const Product& product, const std::string& reason) = 0;
+
     // Who hears the reports; a report with nobody set is dropped with a debug line.
     void SetHandlers(Completed completed, Failed failed);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/InAppStore.h"
@@ -19,7 +20,8 @@ struct PurchaseOutcome {
 };
 
 // The in-app store stand-in: every purchase takes the next outcome a test queued, and its report
-// waits until `Deliver` hands it over (the main thread calls it each frame). Strict by default: a
+// waits until `Deliver` hands it over (the main thread calls it each frame). It keeps what the game
+// answered to each completed purchase: confirmed, undelivered, or not yet. Strict by default: a
 // purchase without a queued outcome is a test fault and throws. Made with `Unavailable`, an
 // unscripted purchase fails with kStoreUnavailable, as on a machine without a store.
 class ScriptedInAppStore final : public InAppStore {
@@ -34,6 +36,8 @@ public:
     void Push(PurchaseOutcome outcome) { outcomes_.Push(std::move(outcome)); }
 
     void Purchase(const std::string& productId) override;
+    void Confirm(const Product& product) override;
+    void ReportUndelivered(const Product& product, const std::string& reason) override;
 
     // Hands the waiting reports over; returns how many were delivered.
     std::size_t Deliver() { return pending_.Deliver(); }
@@ -41,11 +45,19 @@ public:
 
     // The identifiers asked for, in order.
     const std::vector<std::string>& Purchases() const { return purchases_; }
+    // The completed purchases confirmed, and those reported undelivered ("id: reason"), in order.
+    const std::vector<std::string>& Confirmed() const { return confirmed_; }
+    const std::vector<std::string>& Undelivered() const { return undelivered_; }
+    // The identifiers of completed purchases the game has not answered yet, in purchase order.
+    std::vector<std::string> Open() const;
 
 private:
     ScriptedQueue<PurchaseOutcome> outcomes_{"the store's purchases"};
     PendingEvents pending_;
     std::vector<std::string> purchases_;
+    std::vector<std::string> confirmed_;
+    std::vector<std::string> undelivered_;
+    std::vector<Product> open_;  // completed, not yet answered
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ inline constexpr const char* kFramesRange = " (a whole number from 0 to ";
 inline constexpr const char* kScreenshotUsage = "screenshot FILE";
 inline constexpr const char* kAdUsage = "ad watch|close";
 inline constexpr const char* kNoAdsStandIn = "no rewarded-ads stand-in in this scene";
+inline constexpr const char* kBuyUsage = "buy PRODUCT";
+inline constexpr const char* kNoStoreStandIn = "no in-app store stand-in in this scene";
 // Said once on standard error when a window was asked for but none could open.
 inline constexpr const char* kNoWindow = "no window (";
 inline constexpr const char* kRunningHeadless = "): running headless";

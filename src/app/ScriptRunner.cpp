@@ -24,6 +24,8 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "shell/LocalPlatformServices.h"
+#include "shell/ManagerServices.h"
 
 using json = nlohmann::ordered_json;
 using engine::GameObject;
@@ -316,6 +318,18 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              LocalRewardedAds* ads = LocalRewardedAds::instance.get();
              if (!ads) return Fail(client_texts::kNoAdsStandIn);
              ads->QueueVideo(how == "watch" ? engine::AdShowOutcome::Watched() : engine::AdShowOutcome::ClosedEarly());
+             return Ok();
+         }},
+        // A purchase of the product through the store stand-in, completed when the store next reports.
+        {"buy",
+         [](Context&, std::string_view args) {
+             std::string_view rest = args;
+             const std::string_view product = NextWord(rest);
+             if (product.empty() || !rest.empty()) return Fail(std::string(client_texts::kUsage) + client_texts::kBuyUsage);
+             ManagerServices* services = ManagerServices::instance.get();
+             auto* local = services ? dynamic_cast<LocalPlatformServices*>(services->services.get()) : nullptr;
+             if (!local) return Fail(client_texts::kNoStoreStandIn);
+             local->QueuePurchase(std::string(product));
              return Ok();
          }},
         {"screenshot",

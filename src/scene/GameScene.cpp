@@ -27,6 +27,7 @@
 #include "scene/SceneTexts.h"
 #include "scene/SceneWorld.h"
 #include "shell/LocalizationData.h"
+#include "shell/ManagerServices.h"
 #include "shell/ManagerSettings.h"
 #include "scene/ShellScene.h"
 #include "state/DefinitionLists.h"
@@ -129,6 +130,9 @@ void GameScene::Build(engine::Scene& scene, const ContentPack& content) {
     if (auto* player = data->playableCharacter->GetComponent<LocalPlayerMovement>())
         BuildPlayerParts(scene, *player, *canvas);
     BuildSessionParts(scene, *managers, *canvas, *data);
+    // The shop grants what the platform services' store sells.
+    if (ManagerServices* services = ManagerServices::instance.get(); services && services->services)
+        market->store = services->services->Store();
     FinishInterface(scene, *canvas, *live, *data);
     BuildInteraction(scene, *canvas, *data);
     BindSignInScreens(scene, *canvas);

@@ -73,6 +73,8 @@ engine::Template QuestButtonTemplate() {
 engine::Template MailRowTemplate() {
     return engine::Template("mailMessage", [](engine::Scene& scene) {
         engine::GameObject* row = TemplateRoot(scene, "mailMessage", 760, 176);
+        // The mail window makes a row per entry each time it opens: its elements measure the row once.
+        const ui_builder::FixedReferenceSize measured(*row);
         auto* mail = row->AddComponent<MailData>();
         mail->icon = Icon(scene, row, "icon", {16, 40, 96, 96});
         mail->name = Label(scene, row, "name", {128, 110, 420, 44}, "", 22);

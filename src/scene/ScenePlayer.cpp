@@ -94,6 +94,8 @@ void BuildPlayerParts(engine::Scene& scene, LocalPlayerMovement& player, Manager
     if (engine::GameObject* local = player.gameObject()) {
         local->AddComponent<LocalPlayerClotch>();
         local->AddComponent<Pet>();
+        // The shop's pet companion, hidden until world entry or its purchase shows it.
+        if (!player.petButterfly) player.petButterfly = Part(scene, local, "petButterfly", false);
     }
     if (engine::GameObject* ghost = player.ghost.get()) ghost->AddComponent<engine::NavMeshAgent>();
     if (engine::GameObject* model = player.skin.get()) {

@@ -41,7 +41,30 @@ constexpr engine::Color kPlaceholderColor{0.45f, 0.45f, 0.48f, 1.0f};
 
 }  // namespace
 
+namespace {
+
+FixedReferenceSize*& InnermostFixed() {
+    thread_local FixedReferenceSize* innermost = nullptr;
+    return innermost;
+}
+
+}  // namespace
+
+FixedReferenceSize::FixedReferenceSize(const engine::GameObject& object)
+    : object_(&object), size_(ReferenceSize(object)), outer_(InnermostFixed()) {
+    InnermostFixed() = this;
+}
+
+FixedReferenceSize::~FixedReferenceSize() { InnermostFixed() = outer_; }
+
+const engine::Vector2* FixedReferenceSize::Kept(const engine::GameObject& object) {
+    for (const FixedReferenceSize* f = InnermostFixed(); f; f = f->outer_)
+        if (f->object_ == &object) return &f->size_;
+    return nullptr;
+}
+
 engine::Vector2 ReferenceSize(const engine::GameObject& object) {
+    if (const engine::Vector2* kept = FixedReferenceSize::Kept(object)) return *kept;
     if (IsRootCanvas(object)) return kReferenceScreen;
     const engine::Transform* parent = object.transform()->parent();
     const engine::Vector2 outer = parent ? ReferenceSize(*parent->gameObject()) : kReferenceScreen;
@@ -51,25 +74,32 @@ engine::Vector2 ReferenceSize(const engine::GameObject& object) {
             (rect->anchorMax.y - rect->anchorMin.y) * outer.y + rect->sizeDelta.y};
 }
 
-void Place(engine::GameObject& object, UiBox box) {
+namespace {
+
+void PlaceRect(engine::GameObject& object, engine::RectTransform& rect, UiBox box) {
     const engine::Transform* parent = object.transform()->parent();
     const engine::Vector2 outer = parent ? ReferenceSize(*parent->gameObject()) : kReferenceScreen;
-    auto* rect = object.GetComponent<engine::RectTransform>();
-    if (!rect) rect = object.AddComponent<engine::RectTransform>();
     const float w = outer.x > 0 ? outer.x : 1;
     const float h = outer.y > 0 ? outer.y : 1;
-    rect->anchorMin = {box.x / w, box.y / h};
-    rect->anchorMax = {(box.x + box.width) / w, (box.y + box.height) / h};
-    rect->sizeDelta = engine::Vector2::zero();
-    rect->anchoredPosition = engine::Vector2::zero();
-    rect->pivot = {0.5f, 0.5f};
+    rect.anchorMin = {box.x / w, box.y / h};
+    rect.anchorMax = {(box.x + box.width) / w, (box.y + box.height) / h};
+    rect.sizeDelta = engine::Vector2::zero();
+    rect.anchoredPosition = engine::Vector2::zero();
+    rect.pivot = {0.5f, 0.5f};
+}
+
+}  // namespace
+
+void Place(engine::GameObject& object, UiBox box) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) rect = object.AddComponent<engine::RectTransform>();
+    PlaceRect(object, *rect, box);
 }
 
 engine::GameObject* Element(engine::Scene& scene, engine::GameObject* parent, std::string_view name, UiBox box,
                             bool shown) {
     engine::GameObject* object = scene.CreateObject(std::string(name), parent ? parent->transform() : nullptr);
-    object->AddComponent<engine::RectTransform>();
-    Place(*object, box);
+    PlaceRect(*object, *object->AddComponent<engine::RectTransform>(), box);
     if (!shown) object->SetActive(false);
     return object;
 }

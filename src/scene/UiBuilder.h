@@ -46,6 +46,24 @@ inline constexpr engine::Color kClear{0, 0, 0, 0};
 
 // The size in reference pixels of an object's rectangle (a root canvas: the reference screen).
 engine::Vector2 ReferenceSize(const engine::GameObject& object);
+// While it lives (on this thread), `object` measures as the size it has when this is made, without a
+// look at its parents or components: for a template that places many elements in a root whose size it
+// has just fixed, and does not change while it places them.
+class FixedReferenceSize {
+public:
+    explicit FixedReferenceSize(const engine::GameObject& object);
+    ~FixedReferenceSize();
+    FixedReferenceSize(const FixedReferenceSize&) = delete;
+    FixedReferenceSize& operator=(const FixedReferenceSize&) = delete;
+
+    // The size kept for `object` by a live one, innermost first; none when no live one keeps it.
+    static const engine::Vector2* Kept(const engine::GameObject& object);
+
+private:
+    const engine::GameObject* object_;
+    engine::Vector2 size_;
+    FixedReferenceSize* outer_;
+};
 // Anchors the object's RectTransform (added when missing) to `box` within its parent.
 void Place(engine::GameObject& object, UiBox box);
 

@@ -26,6 +26,11 @@ void LocalPlatformServices::ScriptToken(TokenScript script) {
     token_ = std::move(script);
 }
 
+void LocalPlatformServices::QueuePurchase(const std::string& productId) {
+    store->Push(engine::PurchaseOutcome::Complete());
+    store->Purchase(productId);
+}
+
 void LocalPlatformServices::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return tasks_.empty() && !running_; });

@@ -9,12 +9,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/services/ScriptedInAppStore.h"
 #include "shell/PlatformServices.h"
 
 // The stand-in for the platform services on this machine, where no such network service exists:
 // completions run on its own task thread with the outcomes set below (tests set them). Unless told
 // otherwise the dependency check reports the services missing, a sign-in fails (there is no
-// game-services account here) and so does a token request.
+// game-services account here) and so does a token request. There is no store either: a purchase fails
+// unless one was queued (tests and the client's script queue them).
 class LocalPlatformServices final : public PlatformServices, public AuthService {
 public:
     struct SignInScript {
@@ -40,12 +42,19 @@ public:
     void ScriptToken(TokenScript script);
 
     bool AnalyticsCollectionEnabled() const { return analytics_; }
+    // Buys the product with a purchase that completes when the store next delivers its reports.
+    void QueuePurchase(const std::string& productId);
+
+    const std::shared_ptr<engine::ScriptedInAppStore> store =
+        std::make_shared<engine::ScriptedInAppStore>(engine::ScriptedInAppStore::WhenUnscripted::Unavailable);
     // Blocks until every operation started so far has completed.
     void WaitIdle();
 
     void CheckDependencies(DependencyDone done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override { analytics_ = enabled; }
     AuthService& DefaultAuth() override { return *this; }
+    std::shared_ptr<engine::InAppStore> Store() override { return store; }
+    void DeliverStoreReports() override { store->Deliver(); }
 
     void SignInWithCredential(const std::string& authCode, SignInDone done) override;
     std::optional<ServiceUser> CurrentUser() const override;

@@ -28,6 +28,7 @@ void ManagerServices::Start() {
 }
 
 void ManagerServices::Update() {
+    if (services) services->DeliverStoreReports();
     std::vector<std::function<void(ManagerServices&)>> actions;
     {
         std::lock_guard lock(mailbox_->mutex);

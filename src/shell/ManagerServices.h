@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "shell/PlatformServices.h"
 
-// Starts the platform services' analytics and offers two diagnostic operations against their
-// user-authentication service (bound in the scene; no game flow depends on them). The services
+// Starts the platform services' analytics, delivers their store's reports each frame and offers two
+// diagnostic operations against their user-authentication service (bound in the scene). The services
 // complete on their own task thread; outcomes for the texts are handed to the main thread, which
 // shows them in the next frame.
 class ManagerServices : public engine::Component {
@@ -35,7 +35,7 @@ public:
     void Awake() override;
     // Starts the dependency check; its completion switches analytics collection on, whatever it says.
     void Start() override;
-    // Shows the outcomes the services handed over.
+    // Shows the outcomes the services handed over, and delivers the store's reports.
     void Update() override;
 
     // Diagnostic sign-in with a credential made from `authCode`.

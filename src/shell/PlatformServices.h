@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-// The platform services the client may run with: a dependency check, an analytics collection switch
-// and a user-authentication service. No game flow depends on them. Every asynchronous operation
+#include "engine/services/InAppStore.h"
+
+// The platform services the client may run with: a dependency check, an analytics collection switch,
+// a user-authentication service and the in-app store. Every asynchronous operation but the store's
 // completes on a task thread of the services, never on the caller's thread; the services outlive
-// the completions they run.
+// the completions they run. The store reports on the main thread, in `DeliverStoreReports`.
 enum class TaskOutcome { Completed, Failed, Cancelled };
 
 struct ServiceUser {
@@ -38,4 +41,8 @@ public:
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     // The authentication service's default instance.
     virtual AuthService& DefaultAuth() = 0;
+    // The in-app store, shared with the game's shop.
+    virtual std::shared_ptr<engine::InAppStore> Store() = 0;
+    // Hands the store's waiting reports to its handlers; the main thread calls it every frame.
+    virtual void DeliverStoreReports() = 0;
 };

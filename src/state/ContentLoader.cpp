@@ -438,6 +438,13 @@ private:
             r.RefuseUnknownFields();
             pack_->purchases.push_back(declared[i]);
         }
+        purchases_ = std::move(byId);
+    }
+
+    PurchaseDataRef BundleRef(ContentRecord& r, std::string_view field) {
+        auto id = r.ReadReference(field, "bundle", [this](int wanted) { return purchases_.count(wanted) > 0; });
+        if (!id) r.Fail(field, "missing");
+        return purchases_.at(*id);
     }
 
     std::vector<AssetName> LoadNames(const char* file) {
@@ -487,6 +494,13 @@ private:
             if (!items_.count(id)) r.Fail("configsCraftItems", "names no item " + std::to_string(id));
             m.configsCraftItems.push_back(items_.at(id));
         }
+        m.promoNewbie = BundleRef(r, "promoNewbie");
+        m.promoAdventurer = BundleRef(r, "promoAdventurer");
+        m.promoAlpha = BundleRef(r, "promoAlpha");
+        m.resourceSmall = BundleRef(r, "resourceSmall");
+        m.resourceMedium = BundleRef(r, "resourceMedium");
+        m.resourceLarge = BundleRef(r, "resourceLarge");
+        m.promoButterfly = BundleRef(r, "promoButterfly");
         r.RefuseUnknownFields();
     }
 
@@ -494,6 +508,7 @@ private:
     std::shared_ptr<ContentPack> pack_ = std::make_shared<ContentPack>();
     std::map<int, std::shared_ptr<BuffData>> buffs_;
     std::map<int, std::shared_ptr<ItemData>> items_;
+    std::map<int, std::shared_ptr<PurchaseData>> purchases_;
     std::map<int, std::shared_ptr<QuestData>> quests_;
     std::map<int, std::shared_ptr<UnitData>> units_;
     std::vector<std::shared_ptr<QuestData>> questDefinitions_;

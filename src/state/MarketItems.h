@@ -4,7 +4,7 @@
 
 #include "state/ConfigRefs.h"
 
-// The item definitions the market's grants and rewarded videos deliver.
+// The item definitions and shop bundles the market's grants and rewarded videos deliver.
 struct MarketItems {
     ItemDataRef configRubies;
     ItemDataRef configGold;
@@ -13,4 +13,11 @@ struct MarketItems {
     ItemDataRef configBottleEnergy;
     ItemDataRef configUpgradeDust;
     std::vector<ItemDataRef> configsCraftItems;  // the resource reward picks one
+    PurchaseDataRef promoNewbie;
+    PurchaseDataRef promoAdventurer;
+    PurchaseDataRef promoAlpha;
+    PurchaseDataRef resourceSmall;
+    PurchaseDataRef resourceMedium;
+    PurchaseDataRef resourceLarge;
+    PurchaseDataRef promoButterfly;  // only its purchaseId: the pet is a scene object
 };

@@ -27,6 +27,7 @@ void ManagerCanvas::ShowModuleMail() {
     engine::Transform* parent = mailMessagesParent.get();
     int rows = 0;
     if (character && parent) {
+        allMails.reserve(character->inventoryMail->size());
         for (const std::shared_ptr<Item>& entry : *character->inventoryMail) {
             // A taken entry keeps its place without a definition until the next report prunes it:
             // it has nothing left to show.

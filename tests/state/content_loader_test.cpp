@@ -78,6 +78,15 @@ TEST(ContentLoader, DefaultPackLoadsAndCoversEveryKindOfRecord) {
     EXPECT_FALSE(pack.recipes.empty());
     EXPECT_FALSE(pack.allAchivements.empty());
     EXPECT_FALSE(pack.purchases.empty());
+    // The shop's bundles, by the number their grants record.
+    const std::vector<std::pair<PurchaseDataRef, int>> bundles{
+        {pack.market.promoNewbie, 1},   {pack.market.promoAdventurer, 2}, {pack.market.promoAlpha, 3},
+        {pack.market.promoButterfly, 4}, {pack.market.resourceSmall, 5}, {pack.market.resourceMedium, 6},
+        {pack.market.resourceLarge, 7}};
+    for (const auto& [bundle, id] : bundles) {
+        ASSERT_NE(bundle, nullptr) << id;
+        EXPECT_EQ(bundle->purchaseId, id);
+    }
     EXPECT_FALSE(pack.skins.empty());
     EXPECT_FALSE(pack.hairColors.empty());
 
@@ -208,6 +217,10 @@ TEST_F(BrokenPack, DanglingIdsInEveryFile) {
          "roles.json: roles: field \"buffIncreace\": no buff has id 3000"},
         {"purchases.json", [](json& p) { p[0]["items"][2]["item"] = 1234; },
          "purchases.json: bundle 1: field \"items[2].item\": no item has id 1234"},
+        {"market.json", [](json& m) { m["promoAlpha"] = 99; },
+         "market.json: market: field \"promoAlpha\": no bundle has id 99"},
+        {"market.json", [](json& m) { m.erase("resourceLarge"); },
+         "market.json: market: field \"resourceLarge\": missing"},
     };
     for (const Case& k : cases) {
         Reset();

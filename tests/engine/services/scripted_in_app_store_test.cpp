@@ -67,3 +67,30 @@ TEST(ScriptedInAppStore, AReportWithNobodyListeningIsDropped) {
     store.Deliver();
     EXPECT_EQ(reports.heard, (std::vector<std::string>{"completed product_b"}));
 }
+
+TEST(ScriptedInAppStore, ACompletedPurchaseStaysOpenUntilConfirmedOrReportedUndelivered) {
+    ScriptedInAppStore store;
+    std::vector<Product> completed;
+    store.SetHandlers([&](const Product& p) { completed.push_back(p); }, nullptr);
+    for (int i = 0; i < 3; ++i) store.Push(PurchaseOutcome::Complete());
+    store.Push(PurchaseOutcome::Fail("card declined"));
+    store.Purchase("product_a");
+    store.Purchase("product_a");
+    store.Purchase("product_b");
+    store.Purchase("product_c");
+    store.Deliver();
+    ASSERT_EQ(completed.size(), 3u);
+    EXPECT_NE(completed[0].transaction, completed[1].transaction) << "two purchases of one product differ";
+    EXPECT_EQ(store.Open(), (std::vector<std::string>{"product_a", "product_a", "product_b"}))
+        << "a failed purchase is not open";
+
+    store.Confirm(completed[1]);
+    store.ReportUndelivered(completed[2], "no such goods");
+    EXPECT_EQ(store.Open(), std::vector<std::string>{"product_a"});
+    EXPECT_EQ(store.Confirmed(), std::vector<std::string>{"product_a"});
+    EXPECT_EQ(store.Undelivered(), std::vector<std::string>{"product_b: no such goods"});
+
+    store.Confirm(completed[1]);  // answered before: heard, and nothing else is closed
+    EXPECT_EQ(store.Open(), std::vector<std::string>{"product_a"});
+    EXPECT_EQ(store.Confirmed(), (std::vector<std::string>{"product_a", "product_a"}));
+}
