@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,12 @@ private:
     using CastFn = void* (*)(Component*);
     template <typename T>
     static void* CastTo(Component* c) {
-        return dynamic_cast<T*>(c);
+        // A final type has no descendants, so its exact type is the only match: a type comparison,
+        // far cheaper than the hierarchy walk of a cast, which lookups in wide scenes pay per component.
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     template <typename T, typename F>
     static std::vector<T*> Collect(F&& find) {
