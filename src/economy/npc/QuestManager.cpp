@@ -1,6 +1,9 @@
 #include "economy/npc/QuestManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "economy/npc/NpcStart.h"
@@ -31,13 +34,20 @@ bool Ready(const QuestData& quest, const ItemList* resources) {
     return false;
 }
 
+// The quest id an entry of the character's lists names: only the plain decimal text of an id names one.
+std::optional<int> IdNamed(const std::string& entry) {
+    const std::optional<int> id = NumberText::ParseInt(entry);
+    return id && NumberText::FormatInt(*id) == entry ? id : std::nullopt;
+}
+
 // A new character may take up the endless quests and the first one; later a quest opens once every
-// completed quest stands among the quests it follows.
-bool Available(const QuestData& quest, const std::vector<std::string>& completed) {
+// completed quest stands, as a nonzero id, among the quests it follows.
+bool Available(const QuestData& quest, const std::vector<std::optional<int>>& completed) {
     if (completed.empty()) return quest.status == QuestStatus::Endless || quest.id == kFirstQuestId;
-    return std::all_of(completed.begin(), completed.end(), [&](const std::string& done) {
-        return std::any_of(quest.completedQuests.begin(), quest.completedQuests.end(),
-                           [&](int follows) { return follows != 0 && NumberText::FormatInt(follows) == done; });
+    return std::all_of(completed.begin(), completed.end(), [&](const std::optional<int>& done) {
+        return done && *done != 0 &&
+               std::find(quest.completedQuests.begin(), quest.completedQuests.end(), *done) !=
+                   quest.completedQuests.end();
     });
 }
 
@@ -65,6 +75,10 @@ void QuestManager::UpdateManagers() {
         image->color = colour;
     };
 
+    std::vector<std::optional<int>> completedIds;
+    completedIds.reserve(character.completedQuests.size());
+    for (const std::string& entry : character.completedQuests) completedIds.push_back(IdNamed(entry));
+
     if (marker) marker->SetActive(false);
     showQuestList.clear();
     for (const QuestDataRef& quest : questList) {
@@ -81,7 +95,7 @@ void QuestManager::UpdateManagers() {
             return;  // the giver deals with one accepted quest at a time
         }
         if (completed) continue;
-        if (Available(*quest, character.completedQuests)) {
+        if (Available(*quest, completedIds)) {
             showQuestList.push_back(id);
             show(&ManagerCanvas::questTakeImage, data->QuestColorOrange());
         }
