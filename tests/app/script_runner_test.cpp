@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "app/ClientRuntime.h"
@@ -15,6 +17,7 @@
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +44,17 @@ protected:
         label->text = "idle";
     }
     void TearDown() override { runtime.reset(); }
+
+    // Every line `line` answered with.
+    std::vector<json> Lines(const std::string& line) {
+        out.str("");
+        ScriptRunner runner(*runtime, out);
+        runner.Execute(line);
+        std::vector<json> lines;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+        return lines;
+    }
 
     json Run(const std::string& line) {
         out.str("");
@@ -131,18 +145,23 @@ TEST_F(ScriptRunnerTest, StickAndKeysReachTheInput) {
 }
 
 TEST_F(ScriptRunnerTest, DumpListsTheSubtreeWithKindsAndTexts) {
-    out.str("");
-    ScriptRunner runner(*runtime, out);
-    runner.Execute("dump Canvas");
-    std::vector<json> lines;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+    const std::vector<json> lines = Lines("dump Canvas");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["path"], "/Canvas");
     EXPECT_EQ(lines[0]["components"], (json{"Transform", "Canvas"}));
     EXPECT_EQ(lines[3]["path"], "/Canvas/Status");
     EXPECT_EQ(lines[3]["text"], "idle");
     EXPECT_EQ(lines[4], (json{{"ok", true}}));
+}
+
+TEST_F(ScriptRunnerTest, DumpGivesAnImagesColourAndNoneForOtherWidgets) {
+    auto* image = runtime->scene().CreateObject("Marker", canvas->transform())->AddComponent<engine::Image>();
+    image->color = {0.25f, 0.5f, 0.75f, 1};
+    const std::vector<json> lines = Lines("dump Canvas");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4]["path"], "/Canvas/Marker");
+    EXPECT_EQ(lines[4]["color"], (json{0.25, 0.5, 0.75, 1.0}));
+    EXPECT_FALSE(lines[3].contains("color")) << lines[3].dump();
 }
 
 // A walker with a navigation agent on a 20 x 20 ground rect, far from whatever else the scene holds.

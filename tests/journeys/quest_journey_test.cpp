@@ -50,10 +50,7 @@ protected:
     // "Nomad" saved on the device in English at the village, having done the first quest, with
     // `more` saved texts.
     void SeedCharacter(std::vector<std::pair<std::string, std::string>> texts) {
-        texts.insert(texts.begin(), {{"settings_language", "en"}, {"local_data_location", "map_10"},
-                                     {"local_data_posx", "16"}, {"local_data_posz", "8"},
-                                     {"local_data_questsCompleted", "100,"}});
-        ASSERT_TRUE(SeedNomad(Data(), texts));
+        ASSERT_TRUE(SeedNomadAtTheVillage(Data(), std::move(texts)));
     }
 
 };
@@ -81,7 +78,7 @@ TEST_F(QuestJourneys, AWolfFangHandsTheHuntInForItsReward) {
     const Journey j = Run(Then(kTalkToTheQuestGiver, {"tap buttomQuestDone", "shown moduleQuest", "wait 1.2", "prefs"}));
     ASSERT_EQ(j.FirstFailure(), "");
 
-    EXPECT_EQ(RowsListed(j), 2);
+    EXPECT_EQ(RowsListed(j), 1) << "while the hunt is taken the giver offers nothing after it";
     EXPECT_EQ(j.AnswerTo("text " + kFirstRow + "/questName")["text"], "Wolf threat");
     EXPECT_FALSE(j.AnswerTo("shown buttomQuestAccept")["shown"].get<bool>());
     EXPECT_TRUE(j.AnswerTo("shown buttomQuestDone")["shown"].get<bool>()) << "the fang in the bag makes it ready";
