@@ -5,6 +5,7 @@
 #include "economy/mail/MailData.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/SceneCraftParts.h"
 #include "scene/SceneInterfaceTemplates.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/UiBuilder.h"
@@ -106,7 +107,7 @@ void BuildInterfaceTemplates(ManagerCanvas& canvas) {
     canvas.questButtonPrefab = QuestButtonTemplate();
     canvas.buttonBarmanPrefab = ButtonRowTemplate("buttonBarman");
     canvas.buttonVendorPrefab = ButtonRowTemplate("buttonVendor");
-    canvas.buttonCraftPrefab = ButtonRowTemplate("buttonCraft");
+    canvas.buttonCraftPrefab = CraftRowTemplate();
     canvas.mailMessagePrefab = MailRowTemplate();
     canvas.prefabDayReward = DayRewardTemplate();
 }

@@ -6,6 +6,7 @@
 #include "economy/craft/CraftManager.h"
 #include "economy/npc/BarmanManager.h"
 #include "economy/npc/VendorManager.h"
+#include "scene/SceneCraftParts.h"
 #include "state/BuffData.h"
 #include "state/ItemData.h"
 #include "state/UnitData.h"
@@ -51,9 +52,12 @@ void AddNpcService(engine::GameObject& npc, const UnitData& unit, const ContentP
                     if (food && !food->price.empty()) barman->eatList.push_back(food);
                 break;
             }
-            case Service::Craft:
-                npc.AddComponent<CraftManager>()->recipeList = content.recipes;
+            case Service::Craft: {
+                auto* master = npc.AddComponent<CraftManager>();
+                master->recipeList = content.recipes;
+                AttachCraftBar(npc, *master);
                 break;
+            }
             case Service::None:
                 break;
         }

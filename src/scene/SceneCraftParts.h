@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+
+class CraftManager;
+class ManagerCanvas;
+
+// A recipe row of the craft window: a button whose tap shows its recipe in the detail area.
+engine::Template CraftRowTemplate();
+// The craft button's own ButtonCraft, the count slider's handler and the order option panel of the
+// craft window `craft`.
+void BuildCraftOrderParts(engine::Scene& scene, engine::GameObject* craft, ManagerCanvas& canvas);
+// The craft master's own progress bar, over the game screen where it exists.
+void AttachCraftBar(engine::GameObject& npc, CraftManager& master);
