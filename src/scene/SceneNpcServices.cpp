@@ -5,6 +5,7 @@
 
 #include "economy/craft/CraftManager.h"
 #include "economy/npc/BarmanManager.h"
+#include "economy/npc/VaultManager.h"
 #include "economy/npc/VendorManager.h"
 #include "scene/SceneCraftParts.h"
 #include "state/BuffData.h"
@@ -17,7 +18,7 @@ namespace {
 
 using W = WorldTexts;
 
-enum class Service { None, Vendor, Barman, Craft };
+enum class Service { None, Vendor, Barman, Craft, Vault };
 
 // The NPC templates of the content and what each offers.
 struct NpcKind {
@@ -30,7 +31,7 @@ constexpr NpcKind kNpcKinds[] = {
     {"npc_vendor", W::kTagVendorNpc, Service::Vendor},
     {"npc_barman", W::kTagBarmanNpc, Service::Barman},
     {"npc_craft_master", W::kTagCraftNpc, Service::Craft},
-    {"npc_vault_keeper", InteractionTexts::kTagVaultNpc, Service::None},
+    {"npc_vault_keeper", InteractionTexts::kTagVaultNpc, Service::Vault},
 };
 
 }  // namespace
@@ -58,6 +59,9 @@ void AddNpcService(engine::GameObject& npc, const UnitData& unit, const ContentP
                 AttachCraftBar(npc, *master);
                 break;
             }
+            case Service::Vault:
+                npc.AddComponent<VaultManager>();
+                break;
             case Service::None:
                 break;
         }

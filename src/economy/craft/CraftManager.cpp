@@ -9,6 +9,7 @@
 #include "economy/craft/CraftOrderRestore.h"
 #include "economy/craft/CraftTexts.h"
 #include "economy/npc/NpcRowList.h"
+#include "economy/npc/NpcStart.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "state/NumberText.h"
@@ -37,7 +38,10 @@ void CraftManager::Awake() {
     character->workers.push_back(std::move(added));
 }
 
-void CraftManager::Start() { RestoreOrder(); }
+void CraftManager::Start() {
+    StartNpc(*gameObject(), dropComponent.get(), config.get());
+    RestoreOrder();
+}
 
 void CraftManager::RestoreOrder() {
     const CustomComponents::Character* character = craft_live::Played();

@@ -27,7 +27,8 @@ public:
     // Links the master to the played character's worker entry: the one already tied to it, else the
     // one read from the save under its object identifier, else a new one.
     void Awake() override;
-    // Brings back the order of its worker entry, against the local clock.
+    // Dresses the master and makes its world button as every NPC does, then brings back the order of
+    // its worker entry, against the local clock.
     void Start() override;
     void RestoreOrder();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "economy/npc/NpcStart.h"
 #include "state/ConfigRefs.h"
 #include "world/appearance/FleshDrop.h"
 #include "world/interaction/NpcRows.h"
@@ -18,4 +19,5 @@ public:
     // One row per food of `eatList`, in order.
     void LoadEatList();
     void LoadRows() override { LoadEatList(); }
+    void Start() override { StartNpc(*gameObject(), dropComponent.get(), config.get()); }
 };

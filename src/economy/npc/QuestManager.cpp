@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "economy/npc/NpcStart.h"
 #include "economy/npc/QuestMarkers.h"
 #include "state/ItemData.h"
 #include "state/NumberText.h"
 #include "state/QuestData.h"
+#include "ui/ManagerCanvas.h"
 #include "world/player/LocalPlayerData.h"
 
 namespace {
@@ -31,6 +33,13 @@ bool ObjectivesMet(const QuestData& quest, const ItemList& resources) {
 }
 
 }  // namespace
+
+void QuestManager::Start() {
+    if (engine::GameObject* marker = track.get())
+        if (auto* image = marker->GetComponent<engine::Image>())
+            if (const ManagerCanvas* canvas = ManagerCanvas::instance.get()) image->sprite = canvas->questTakeImage;
+    StartNpc(*gameObject(), dropComponent.get(), config.get());
+}
 
 void QuestManager::UpdateManagers() {
     QuestMarkers* data = QuestMarkers::instance.get();

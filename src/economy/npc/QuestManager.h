@@ -20,6 +20,10 @@ public:
     engine::Ref<FleshDrop> dropComponent;
     engine::Ref<engine::GameObject> track;  // the overhead marker, with an image
 
+    // The marker takes the take-up sprite (it stays shown or hidden until the first update); then the
+    // look and the interaction button of every NPC.
+    void Start() override;
+
     // Once a game second: rebuilds the offered quests and the marker from the selected character's
     // quests and resource inventory, and records the active quests whose objectives are met.
     virtual void UpdateManagers();

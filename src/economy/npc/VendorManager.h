@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "economy/npc/NpcStart.h"
 #include "state/ConfigRefs.h"
 #include "world/appearance/FleshDrop.h"
 #include "world/interaction/NpcRows.h"
@@ -19,4 +20,5 @@ public:
     // per item.
     void LoadItemList();
     void LoadRows() override { LoadItemList(); }
+    void Start() override { StartNpc(*gameObject(), dropComponent.get(), config.get()); }
 };

@@ -61,9 +61,11 @@ TEST_F(DepletionTest, ANodeComesWithItsRolledLootAndItsWorldButton) {
     EXPECT_EQ(point->resource->parent.get(), point);
     ASSERT_EQ(point->resource->DropList->size(), 1u);
     EXPECT_EQ(point->resource->DropList->front()->count, 2);
-    const auto* zone = data().lootInteractiveZoneParent->GetComponentInChildren<InteractiveNPCZone>(true);
+    // The NPCs have world buttons of their own under the same layer.
+    const InteractiveNPCZone* zone = nullptr;
+    for (const auto* button : data().lootInteractiveZoneParent->GetComponentsInChildren<InteractiveNPCZone>(true))
+        if (button->npc.get() == point->UnitObject.get()) zone = button;
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->npc.get(), point->UnitObject.get());
     EXPECT_TRUE(zone->isActive);
 }
 
