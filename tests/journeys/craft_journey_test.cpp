@@ -19,12 +19,12 @@ const std::string kLater = "2026-01-02T03:30:00Z";
 // button offers `prompt`, and a press of it.
 std::vector<std::string> TalkToTheCraftMaster(const std::string& prompt) {
     return Then(EnterOfflineAsNomad(), {
-        "goto " + kPlayerGhost + " -4 0 -2.9",
-        "until " + kPlayerGhost + " near -4 0 -2.9 0.5 30",
-        "until " + kLabel + " text=" + prompt + " 10",
-        "wait 1.2",
-        "tap buttonInteractLoot",
-    });
+                                           "goto " + kPlayerGhost + " -4 0 -2.9",
+                                           "until " + kPlayerGhost + " near -4 0 -2.9 0.5 30",
+                                           "until " + kLabel + " text=" + prompt + " 10",
+                                           "wait 1.2",
+                                           "tap buttonInteractLoot",
+                                       });
 }
 
 }  // namespace
@@ -33,39 +33,43 @@ class CraftJourneys : public OfflineJourney {
 protected:
     // "Nomad" saved at the village in English with the ore and wood of an iron sword.
     void SeedCharacter() {
-        ASSERT_TRUE(SeedNomad(Data(), {{"settings_language", "en"}, {"local_data_location", "map_03"},
-                                       {"local_data_posx", "-4"}, {"local_data_posz", "2"},
+        ASSERT_TRUE(SeedNomad(Data(), {{"settings_language", "en"},
+                                       {"local_data_location", "map_03"},
+                                       {"local_data_posx", "-4"},
+                                       {"local_data_posz", "2"},
                                        {"local_data_inventoryResource", "203:0:5,201:0:2,"}}));
     }
     // A run of the client over the same data, its clock starting at `clock`.
     Journey RunAt(const std::string& clock, const std::vector<std::string>& commands) const {
-        return Journey::Run({"--headless", "--data-dir", Data(), "--server", "127.0.0.1:9", "--clock", clock},
-                            commands, dir.str());
+        return Journey::Run({"--headless", "--data-dir", Data(), "--server", "127.0.0.1:9", "--clock", clock}, commands,
+                            dir.str());
     }
 };
 
 TEST_F(CraftJourneys, AFreeOrderPlacedBeforeQuittingIsCollectedInTheNextRun) {
     SeedCharacter();
-    const Journey placed = Run(Then(TalkToTheCraftMaster("Talk"), {
-        "until moduleCraft shown 2",
-        "text craftItemName",
-        "text requiredItemCount1",
-        "text requiredItemCount2",
-        "text craftItemCount",
-        "type craftSlider 1",
-        "text craftItemCount",
-        // A video ready puts the no-ads buff aside until the next tick, so the options are offered.
-        "ad watch",
-        "until " + kNoAdsIcon + " hidden 5",
-        "tap buttonCraftItem",
-        "shown craftModuleReward",
-        "text buttonCraftFreeDescription",
-        "tap buttonCraftFree",
-        "shown moduleCraft",
-        "wait 1",
-        "text " + kLabel,
-        "prefs",
-    }));
+    const Journey placed =
+        Run(Then(TalkToTheCraftMaster("Talk"),
+                 {
+                     "until moduleCraft shown 2",
+                     "text craftItemName",
+                     "text requiredItemCount1",
+                     "text requiredItemCount2",
+                     "text craftItemCount",
+                     "type craftSlider 1",
+                     "text craftItemCount",
+                     // A video ready puts the no-ads buff aside until the next tick, so the options are offered.
+                     "ad watch",
+                     "until " + kNoAdsIcon + " hidden 5",
+                     "tap buttonCraftItem",
+                     "shown craftModuleReward",
+                     "text buttonCraftFreeDescription",
+                     "tap buttonCraftFree",
+                     "shown moduleCraft",
+                     "wait 1",
+                     "text " + kLabel,
+                     "prefs",
+                 }));
     ASSERT_EQ(placed.FirstFailure(), "");
     EXPECT_EQ(placed.AnswerTo("text craftItemName")["text"], "Iron sword");
     EXPECT_EQ(placed.AnswerTo("text requiredItemCount1")["text"], "5/5");

@@ -22,20 +22,11 @@ struct AddCase {
 
 TEST(WorkerTime, TheTimeOfDayIsReadOnlyWithinItsRanges) {
     const StartCase cases[] = {
-        {"9:5:7", true, 9, 5, 7},
-        {"0:0:0", true, 0, 0, 0},
-        {"23:59:59", true, 23, 59, 59},
-        {"10:04:30", true, 10, 4, 30},
-        {"24:0:0", false, 0, 0, 0},
-        {"10:60:0", false, 0, 0, 0},
-        {"10:0:60", false, 0, 0, 0},
-        {"-1:0:0", false, 0, 0, 0},
-        {"10:0", false, 0, 0, 0},
-        {"10:0:0:0", false, 0, 0, 0},
-        {"10::0", false, 0, 0, 0},
-        {"ten:0:0", false, 0, 0, 0},
-        {"10:0.5:0", false, 0, 0, 0},
-        {"", false, 0, 0, 0},
+        {"9:5:7", true, 9, 5, 7},      {"0:0:0", true, 0, 0, 0},   {"23:59:59", true, 23, 59, 59},
+        {"10:04:30", true, 10, 4, 30}, {"24:0:0", false, 0, 0, 0}, {"10:60:0", false, 0, 0, 0},
+        {"10:0:60", false, 0, 0, 0},   {"-1:0:0", false, 0, 0, 0}, {"10:0", false, 0, 0, 0},
+        {"10:0:0:0", false, 0, 0, 0},  {"10::0", false, 0, 0, 0},  {"ten:0:0", false, 0, 0, 0},
+        {"10:0.5:0", false, 0, 0, 0},  {"", false, 0, 0, 0},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,7 +41,7 @@ TEST(WorkerTime, TheTimeOfDayIsReadOnlyWithinItsRanges) {
 
 TEST(WorkerTime, TheOrderLengthIsAFiniteTimeWithinSevenDays) {
     const AddCase cases[] = {
-        {"125.0", 125.0f}, {"41.7", 41.7f},       {"0.5", 0.5f},    {"0", 0.0f},
+        {"125.0", 125.0f},     {"41.7", 41.7f},          {"0.5", 0.5f},          {"0", 0.0f},
         {"604800", 604800.0f}, {"604801", std::nullopt}, {"-1.0", std::nullopt}, {"nan", std::nullopt},
         {"inf", std::nullopt}, {"1e40", std::nullopt},   {"", std::nullopt},     {"12,5", std::nullopt},
     };

@@ -4,6 +4,7 @@
 
 #include "economy/ads/ManagerAds.h"
 #include "economy/craft/ButtonCraft.h"
+#include "economy/craft/CraftBar.h"
 #include "economy/craft/CraftLive.h"
 #include "economy/craft/CraftManager.h"
 #include "economy/craft/CraftOrderTime.h"
@@ -57,10 +58,6 @@ bool NoAdsBuffShown() {
     return false;
 }
 
-void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
@@ -91,17 +88,18 @@ void ButtonCraft::FillOptionTexts(float seconds) const {
     const std::string count = NumberText::FormatInt(createCount);
     const bool en = craft_live::PlayersLanguage() == Language::en;
     if (!en && craft_live::PlayersLanguage() != Language::ru) return;
-    Show(buttonCraftFreeText, std::string(en ? T::kFreeEn : T::kFreeRu));
+    craft_live::Show(buttonCraftFreeText, std::string(en ? T::kFreeEn : T::kFreeRu));
     const std::string time(en ? T::kTimeEn : T::kTimeRu);
     const std::string unit(en ? T::kMinutesEn : T::kMinutesRu);
-    Show(buttonCraftFreeDescriptionText, time + minutes + unit);
-    Show(buttonCraftRewardText, std::string(en ? T::kRewardEn : T::kRewardRu));
-    Show(buttonCraftRewardDescriptionText, time + adMinutes + unit);
-    Show(buttonCraftPremiumText, NumberText::FormatInt(CraftOrderTime::PremiumPrice(seconds)));
-    Show(buttonCraftPremiumDescriptionText, std::string(en ? T::kInstantEn : T::kInstantRu));
-    const std::string itemName = data && data->createItem ? (en ? data->createItem->nameEn : data->createItem->nameRu)
-                                                          : std::string();
-    Show(createdItemDescriptionText, std::string(en ? T::kCreateEn : T::kCreateRu) + itemName + std::string(T::kTimes) + count);
+    craft_live::Show(buttonCraftFreeDescriptionText, time + minutes + unit);
+    craft_live::Show(buttonCraftRewardText, std::string(en ? T::kRewardEn : T::kRewardRu));
+    craft_live::Show(buttonCraftRewardDescriptionText, time + adMinutes + unit);
+    craft_live::Show(buttonCraftPremiumText, NumberText::FormatInt(CraftOrderTime::PremiumPrice(seconds)));
+    craft_live::Show(buttonCraftPremiumDescriptionText, std::string(en ? T::kInstantEn : T::kInstantRu));
+    const std::string itemName =
+        data && data->createItem ? (en ? data->createItem->nameEn : data->createItem->nameRu) : std::string();
+    craft_live::Show(createdItemDescriptionText,
+                     std::string(en ? T::kCreateEn : T::kCreateRu) + itemName + std::string(T::kTimes) + count);
 }
 
 void ButtonCraft::CraftDefaultTime() { PlaceOrder(Option::Default); }
@@ -134,7 +132,8 @@ void ButtonCraft::PlaceOrder(Option option) {
     }
     if (option == Option::Default)
         engine::Log::Debug("Дефолтный крафт нужны ресурсы ={} ={} ={}", CraftRequirements::Need(recipe, 0, createCount),
-                           CraftRequirements::Need(recipe, 1, createCount), CraftRequirements::Need(recipe, 2, createCount));
+                           CraftRequirements::Need(recipe, 1, createCount),
+                           CraftRequirements::Need(recipe, 2, createCount));
     CraftRequirements::Take(recipe, createCount, craft_live::Resource(), craft_live::Main());
 
     if (CustomComponents::Character* character = craft_live::Played()) {
@@ -147,14 +146,7 @@ void ButtonCraft::PlaceOrder(Option option) {
             worker->timerAdd = WorkerTime::WriteTimerAdd(seconds);
         }
     }
-    if (InteractiveBar* bar = master->bar.get()) {
-        bar->interactiveTarget = npc;
-        bar->PlayAnimationBar(seconds);
-        if (engine::Image* done = bar->craftDoneImage.get()) {
-            if (canvas) done->sprite = canvas->craftItemDoneImage;
-            done->gameObject()->SetActive(false);
-        }
-    }
+    if (InteractiveBar* bar = master->bar.get()) StartCraftBar(*bar, npc, seconds, seconds);
     master->order = std::make_shared<Item>(recipe.createItem, createCount);
     master->orderDone = false;
     master->lockNPC = true;

@@ -18,10 +18,6 @@ ButtonCraft* CraftButton(const ManagerCanvas& canvas) {
     return button ? button->GetComponent<ButtonCraft>() : nullptr;
 }
 
-void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
-
 void ShowSprite(const engine::Ref<engine::Image>& image, const engine::SpriteHandle& sprite) {
     if (engine::Image* i = image.get()) i->sprite = sprite;
 }
@@ -36,7 +32,7 @@ void ButtonCraft::Initialization(RecipeDataRef recipe) {
     data = std::move(recipe);
     if (data && data->createItem) {
         ShowSprite(icon, SpriteNamed(data->createItem->prefabItemIcon2D));
-        Show(name, craft_live::Name(*data->createItem));
+        craft_live::Show(name, craft_live::Name(*data->createItem));
     }
     if (ManagerCanvas* canvas = ManagerCanvas::instance.get()) buttonCraft = CraftButton(*canvas);
 }
@@ -47,7 +43,7 @@ void ButtonCraft::Activation() {
     ButtonCraft* button = CraftButton(*canvas);
     if (data->createItem) {
         ShowSprite(canvas->craftItemIcon, SpriteNamed(data->createItem->prefabItemIcon2D));
-        Show(canvas->craftItemName, craft_live::Name(*data->createItem));
+        craft_live::Show(canvas->craftItemName, craft_live::Name(*data->createItem));
     }
     if (button) button->createCount = 0;
     CheckCountRequiredItems();
@@ -63,7 +59,7 @@ void ButtonCraft::Activation() {
         }
     }
     if (button) {
-        Show(canvas->craftItemCount, OutOf(button->createCount, button->createCountMax));
+        craft_live::Show(canvas->craftItemCount, OutOf(button->createCount, button->createCountMax));
         button->data = data;
     }
 }
@@ -80,8 +76,9 @@ void ButtonCraft::CheckCountRequiredItems() {
                                                  &canvas->requiredItemCount3};
     if (required >= 1) {
         for (int i = 0; i < 3; ++i)
-            Show(*counts[i], i < required ? OutOf(held[static_cast<size_t>(i)], recipe.requiredItems[static_cast<size_t>(i)].count)
-                                          : std::string());
+            craft_live::Show(*counts[i], i < required ? OutOf(held[static_cast<size_t>(i)],
+                                                              recipe.requiredItems[static_cast<size_t>(i)].count)
+                                                      : std::string());
     }
     if (const auto most = CraftRequirements::MaxCount(recipe, held); most && button) button->createCountMax = *most;
 
@@ -98,14 +95,14 @@ void ButtonCraft::ChangeCreateCount() {
     if (stack >= 2) {
         const engine::Slider* slider = canvas->craftSlider.get();
         createCount = slider ? static_cast<int>(slider->value()) : 0;
-        Show(canvas->craftItemCount, OutOf(createCount, createCountMax));
+        craft_live::Show(canvas->craftItemCount, OutOf(createCount, createCountMax));
     } else if (stack == 1) {
         createCount = 1;
-        Show(canvas->craftItemCount, std::string(CraftTexts::kOneMax));
+        craft_live::Show(canvas->craftItemCount, std::string(CraftTexts::kOneMax));
     } else {
         const ButtonCraft* holder = buttonCraft.get();
         if ((holder ? holder->createCountMax : createCountMax) != 0) return;
         createCount = 0;
-        Show(canvas->craftItemCount, std::string(CraftTexts::kNotEnoughResources));
+        craft_live::Show(canvas->craftItemCount, std::string(CraftTexts::kNotEnoughResources));
     }
 }

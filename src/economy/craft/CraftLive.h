@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "shell/ManagerSettings.h"
 #include "state/Character.h"
 #include "state/ItemData.h"
@@ -10,7 +12,7 @@
 #include "world/player/PlayerSession.h"
 
 // What the craft window and the craft masters read of the game: the played character, the live
-// inventories and the player's language.
+// inventories and the player's language; and the labels they write.
 namespace craft_live {
 
 inline CustomComponents::Character* Played() {
@@ -35,5 +37,10 @@ inline Language PlayersLanguage() {
 
 // The item's name in the player's language, any of the seven.
 inline const std::string& Name(const ItemData& item) { return ItemName(item, PlayersLanguage()); }
+
+// Writes `text` into the label, where the window has it.
+inline void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.get()) t->text = text;
+}
 
 }  // namespace craft_live

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/craft/ButtonCraft.h"
+#include "economy/craft/CraftBar.h"
 #include "economy/craft/CraftLive.h"
 #include "economy/craft/CraftOrderRestore.h"
 #include "economy/craft/CraftTexts.h"
@@ -46,24 +47,15 @@ void CraftManager::Start() {
 void CraftManager::RestoreOrder() {
     const CustomComponents::Character* character = craft_live::Played();
     if (!character) return;
-    const ManagerCanvas* canvas = ManagerCanvas::instance.get();
     for (const std::shared_ptr<CustomComponents::Worker>& worker : character->workers) {
         if (!worker || worker->worker == nullptr || worker->worker != gameObject() || !worker->item) continue;
-        const std::optional<RestoredBar> times = RestoredBarTimes(worker->timerStart.value_or(""),
-                                                                  worker->timerAdd.value_or(""),
-                                                                  engine::Clock::LocalNow());
+        const std::optional<RestoredBar> times =
+            RestoredBarTimes(worker->timerStart.value_or(""), worker->timerAdd.value_or(""), engine::Clock::LocalNow());
         if (!times) continue;
         order = worker->item;
         lockNPC = true;
         orderDone = false;
-        if (InteractiveBar* shown = bar.get()) {
-            if (engine::Image* done = shown->craftDoneImage.get()) {
-                if (canvas) done->sprite = canvas->craftItemDoneImage;
-                done->gameObject()->SetActive(false);
-            }
-            shown->interactiveTarget = gameObject();
-            shown->PlayAnimationBar(times->time, times->starttime);
-        }
+        if (InteractiveBar* shown = bar.get()) StartCraftBar(*shown, gameObject(), times->time, times->starttime);
     }
 }
 

@@ -34,8 +34,8 @@ long long CraftRequirements::Need(const RecipeData& recipe, int index, int count
 }
 
 std::array<long long, CraftRequirements::kMaxRequired> CraftRequirements::Held(const RecipeData& recipe,
-                                                                                const ItemList* resource,
-                                                                                const ItemList* main) {
+                                                                               const ItemList* resource,
+                                                                               const ItemList* main) {
     std::array<long long, kMaxRequired> held{};
     const int required = Count(recipe);
     EachStack(resource, main, [&](const Item& stack) {

@@ -127,8 +127,8 @@ TEST_F(CraftManagerLink, ASavedOrderRunsAgainAtItsMasterWhenItStarts) {
     const engine::DateTime now = engine::Clock::LocalNow().AddSeconds(0);
     const engine::DateTime placed = now.AddSeconds(-270);
     const ItemDataRef bolts = Definition(7100, "Iron bolts", 50);
-    const std::string saved = "7100~12~4122~" + WorkerTime::WriteTimerStart(placed.Hour(), placed.Minute(), placed.Second()) +
-                              "~600.0!";
+    const std::string saved =
+        "7100~12~4122~" + WorkerTime::WriteTimerStart(placed.Hour(), placed.Minute(), placed.Second()) + "~600.0!";
     character().workers.clear();
     ASSERT_TRUE(character().ParseWorkersData(saved, DefinitionLists{{bolts}, {}}));
     ASSERT_EQ(character().workers.size(), 1u);

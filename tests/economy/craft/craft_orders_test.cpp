@@ -124,7 +124,8 @@ TEST_F(CraftOrders, ThePanelShowsTheMinutesAndThePriceOfTheOrder) {
         EXPECT_EQ(TextOf(craftButton().buttonCraftRewardDescriptionText), c.ad);
         EXPECT_EQ(TextOf(craftButton().buttonCraftPremiumText), c.premium);
         EXPECT_EQ(TextOf(craftButton().buttonCraftPremiumDescriptionText), "The order will be executed instantly");
-        EXPECT_EQ(TextOf(craftButton().createdItemDescriptionText), "You create Iron bolts x" + std::to_string(c.count));
+        EXPECT_EQ(TextOf(craftButton().createdItemDescriptionText),
+                  "You create Iron bolts x" + std::to_string(c.count));
     }
 }
 
