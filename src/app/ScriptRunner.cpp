@@ -86,6 +86,7 @@ void DumpObject(const GameObject& g, std::ostream& out) {
     if (w.shows) line["shows"] = *w.shows;
     if (w.sprite) line["sprite"] = *w.sprite;
     if (w.fill) line["fill"] = *w.fill;
+    if (w.color) line["color"] = *w.color;
     const CreatureReport creature = DescribeCreature(g);
     if (creature.health) line["health"] = *creature.health;
     if (creature.dead) line["dead"] = *creature.dead;

@@ -33,6 +33,7 @@ WidgetReport DescribeWidgets(const engine::GameObject& object) {
     if (auto* image = object.GetComponent<engine::Image>()) {
         if (image->sprite) r.sprite = image->sprite->name;
         if (image->fillAmount() < 1.0f) r.fill = image->fillAmount();
+        r.color = std::array<float, 4>{image->color.r, image->color.g, image->color.b, image->color.a};
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ struct WidgetReport {
     std::optional<std::string> shows;
     std::optional<std::string> sprite;
     std::optional<float> fill;  // an image shown only in part (a bar, a cool-down)
+    std::optional<std::array<float, 4>> color;  // an image's tint, red, green, blue and alpha
 };
 WidgetReport DescribeWidgets(const engine::GameObject& object);
 

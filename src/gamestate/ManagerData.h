@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -92,6 +94,8 @@ public:
     engine::Ref<engine::Transform> worldParent;
     static inline float questManagerUpdate = 0;  // accumulator of the one-second tick
     std::vector<engine::Ref<QuestManager>> allQuestManagers;
+    // Makes the world's NPCs; run once, at the first world entry (configured with the scene).
+    std::function<void(ManagerData&)> createNpcs;
     static inline engine::Color questColorSilver{0.78f, 0.78f, 0.78f, 1};
     static inline engine::Color questColorOrange{1, 0.78f, 0.04f, 1};
     QuestDataRef interactionQuest;
@@ -241,6 +245,7 @@ public:
     void EnterWorldState() override {
         isMenu = false;
         isGame = true;
+        if (auto create = std::exchange(createNpcs, nullptr)) create(*this);
     }
     float& StreamingInterval() override { return streamingInterval; }
     engine::GameObject* ImmortalLayer() const override { return immortalLayer.get(); }

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Log.h"
 #include "economy/npc/QuestManager.h"
+#include "scene/SceneNpcParts.h"
 #include "scene/SceneNpcServices.h"
 #include "gamestate/ManagerData.h"
 #include "scene/SceneUnitTemplates.h"
@@ -161,6 +162,29 @@ void BuildSpawnPoints(engine::Scene& scene, engine::GameObject& root, const Worl
     }
 }
 
+void PlaceNpcs(engine::GameObject& parent, const ContentPack& content, ManagerData& data) {
+    for (const WorldUnitPlace& place : content.world.npcs) {
+        const engine::Template* tmpl = UnitTemplates::Find(place.unit->prefab);
+        engine::GameObject* npc = tmpl ? engine::Instantiate(*tmpl, parent.transform(), place.position,
+                                                             engine::Quaternion::Euler(0, place.rotationY, 0))
+                                       : nullptr;
+        if (!npc) {
+            engine::Log::Error("no template for the NPC '{}'", place.name);
+            continue;
+        }
+        npc->name = place.name;
+        npc->AddComponent<NpcPlace>()->unit = place.unit;
+        if (place.unit->typeUnit == UnitType::QuestManager) {
+            // A quest giver knows every quest; which it offers follows the character's progress.
+            auto* giver = npc->AddComponent<QuestManager>();
+            giver->questList = content.allQuests;
+            data.allQuestManagers.emplace_back(giver);
+        }
+        AddNpcService(*npc, *place.unit, content);
+        AddNpcLookAndMarker(*npc, place.unit, data.lootInteractiveZoneParent.get());
+    }
+}
+
 void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObject& map, const ContentPack& content,
                  const WorldDescription& world, ManagerData& data) {
     engine::GameObject* rocks = Child(scene, root, T::kRocks);
@@ -180,27 +204,11 @@ void BuildPlaces(engine::Scene& scene, engine::GameObject& root, engine::GameObj
         data.ressurectionPoints.push_back(std::move(point));
     }
 
-    engine::GameObject* npcs = Child(scene, root, T::kNpc);
-    for (const WorldUnitPlace& place : world.npcs) {
-        const engine::Template* tmpl = UnitTemplates::Find(place.unit->prefab);
-        engine::GameObject* npc = tmpl ? engine::Instantiate(*tmpl, npcs->transform(), place.position,
-                                                             engine::Quaternion::Euler(0, place.rotationY, 0))
-                                       : nullptr;
-        if (!npc) {
-            engine::Log::Error("no template for the NPC '{}'", place.name);
-            continue;
-        }
-        npc->name = place.name;
-        npc->AddComponent<NpcPlace>()->unit = place.unit;
-        if (place.unit->typeUnit == UnitType::QuestManager) {
-            // A quest giver knows every quest; which it offers follows the character's progress.
-            auto* giver = npc->AddComponent<QuestManager>();
-            giver->questList = content.allQuests;
-            giver->config = place.unit;
-            data.allQuestManagers.emplace_back(giver);
-        }
-        AddNpcService(*npc, *place.unit, content);
-    }
+    // The NPCs wait for a character: a craft master finds the character's order when it is made.
+    engine::Ref<engine::GameObject> npcs(Child(scene, root, T::kNpc));
+    data.createNpcs = [npcs, pack = std::make_shared<const ContentPack>(content)](ManagerData& entered) {
+        if (engine::GameObject* parent = npcs.get()) PlaceNpcs(*parent, *pack, entered);
+    };
 }
 
 // The streaming probe goes with the proxy, whose position is authoritative; the roof probe with the

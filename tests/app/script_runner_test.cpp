@@ -15,6 +15,7 @@
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -143,6 +144,21 @@ TEST_F(ScriptRunnerTest, DumpListsTheSubtreeWithKindsAndTexts) {
     EXPECT_EQ(lines[3]["path"], "/Canvas/Status");
     EXPECT_EQ(lines[3]["text"], "idle");
     EXPECT_EQ(lines[4], (json{{"ok", true}}));
+}
+
+TEST_F(ScriptRunnerTest, DumpGivesAnImagesColourAndNoneForOtherWidgets) {
+    auto* image = runtime->scene().CreateObject("Marker", canvas->transform())->AddComponent<engine::Image>();
+    image->color = {0.25f, 0.5f, 0.75f, 1};
+    out.str("");
+    ScriptRunner runner(*runtime, out);
+    runner.Execute("dump Canvas");
+    std::vector<json> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4]["path"], "/Canvas/Marker");
+    EXPECT_EQ(lines[4]["color"], (json{0.25, 0.5, 0.75, 1.0}));
+    EXPECT_FALSE(lines[3].contains("color")) << lines[3].dump();
 }
 
 // A walker with a navigation agent on a 20 x 20 ground rect, far from whatever else the scene holds.

@@ -28,6 +28,7 @@ protected:
 TEST_F(WorldLabelsTest, CreaturesNpcsAndPlayersAreNamedOverTheirBodiesAndTheWorldIsNot) {
     Start();
     tickworld::EnterWorld(std::make_shared<CustomComponents::Character>("Hero7", "skin_01"));
+    data().EnterWorldState();  // the NPCs
     SpawnPoint* wolves = scene->Find("World/SpawnPoints/wolf_1")->GetComponent<SpawnPoint>();
     wolves->InitializeUnit();
     ASSERT_TRUE(wolves->UnitObject);

@@ -94,5 +94,5 @@ TEST_F(WorldStepsTest, QuestGiversRecordQuestsWhoseObjectivesAreMet) {
     Tick();
     Tick();
     EXPECT_EQ(live().questsCanBeCompleted, std::vector<std::string>{"101"}) << "recorded once";
-    EXPECT_EQ(giver->showQuestList, (std::vector<std::string>{"101", "102"}));
+    EXPECT_EQ(giver->showQuestList, std::vector<std::string>{"101"}) << "one accepted quest at a time";
 }

@@ -81,7 +81,7 @@ TEST_F(QuestJourneys, AWolfFangHandsTheHuntInForItsReward) {
     const Journey j = Run(Then(kTalkToTheQuestGiver, {"tap buttomQuestDone", "shown moduleQuest", "wait 1.2", "prefs"}));
     ASSERT_EQ(j.FirstFailure(), "");
 
-    EXPECT_EQ(RowsListed(j), 2);
+    EXPECT_EQ(RowsListed(j), 1) << "while the hunt is taken the giver offers nothing after it";
     EXPECT_EQ(j.AnswerTo("text " + kFirstRow + "/questName")["text"], "Wolf threat");
     EXPECT_FALSE(j.AnswerTo("shown buttomQuestAccept")["shown"].get<bool>());
     EXPECT_TRUE(j.AnswerTo("shown buttomQuestDone")["shown"].get<bool>()) << "the fang in the bag makes it ready";

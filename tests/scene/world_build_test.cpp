@@ -196,6 +196,10 @@ TEST_F(WorldBuildTest, SpawnPointsRocksResurrectionPointsAndNpcsAreRegistered) {
     EXPECT_EQ(data().ressurectionPoints[0]->point->transform()->position(), engine::Vector3(16, 0, 8));
     EXPECT_EQ(data().ressurectionPoints[1]->location.get(), Object(kMap + "map_11"));
 
+    EXPECT_EQ(Object("World/NPC")->transform()->childCount(), 0) << "no NPC before a character enters";
+    EXPECT_TRUE(data().allQuestManagers.empty());
+    EnterWorld();
+    data().EnterWorldState();  // as the start button does
     for (const char* npc : {"Quest giver", "Vendor", "Barman", "Craft master", "Vault keeper", "Wounded traveller"}) {
         engine::GameObject* model = Object(std::string("World/NPC/") + npc + "/model");
         ASSERT_NE(model, nullptr) << npc;

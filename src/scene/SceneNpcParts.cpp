@@ -1,0 +1,70 @@
+#include "scene/SceneNpcParts.h"
+
+#include <string>
+
+#include "economy/craft/CraftManager.h"
+#include "economy/npc/BarmanManager.h"
+#include "economy/npc/NpcMarker.h"
+#include "economy/npc/QuestManager.h"
+#include "economy/npc/VaultManager.h"
+#include "economy/npc/VendorManager.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/WorldSceneTexts.h"
+#include "world/appearance/FleshDrop.h"
+
+namespace {
+
+// Markers in screen pixels, placed by their centre.
+constexpr engine::Vector2 kMarkerSize{40, 40};
+
+// The NPC's model becomes dressable: its body renderer takes the look's textures.
+FleshDrop* AddLook(engine::GameObject& npc) {
+    engine::Transform* model = npc.transform()->Find(WorldSceneTexts::kModel);
+    auto* body = model ? model->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+    if (!body) return nullptr;
+    auto* look = model->gameObject()->AddComponent<FleshDrop>();
+    look->characterRenderer = body;
+    return look;
+}
+
+engine::GameObject* AddMarker(engine::GameObject& npc, engine::Transform& markers, float height) {
+    engine::GameObject* marker = npc.scene()->CreateObject(npc.name + " marker", &markers);
+    auto* rect = marker->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = engine::Vector2::zero();
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = kMarkerSize;
+    marker->AddComponent<engine::Image>();
+    marker->SetActive(false);
+    auto* follow = npc.AddComponent<NpcMarker>();
+    follow->track = marker;
+    follow->height = height;
+    return marker;
+}
+
+// A service with a look: its unit and appearance.
+template <typename Kind>
+Kind* Dress(engine::GameObject& npc, const UnitDataRef& unit) {
+    Kind* service = npc.GetComponent<Kind>();
+    if (!service) return nullptr;
+    service->config = unit;
+    service->dropComponent = AddLook(npc);
+    return service;
+}
+
+}  // namespace
+
+void AddNpcLookAndMarker(engine::GameObject& npc, const UnitDataRef& unit, engine::Transform* markers) {
+    if (auto* keeper = npc.GetComponent<VaultManager>()) {
+        if (markers) keeper->track = AddMarker(npc, *markers, NpcMarker::kVaultHeight);
+        return;
+    }
+    QuestManager* giver = Dress<QuestManager>(npc, unit);
+    const bool served = giver || Dress<VendorManager>(npc, unit) || Dress<BarmanManager>(npc, unit) ||
+                        Dress<CraftManager>(npc, unit);
+    if (!served || !markers) return;
+    engine::GameObject* marker = AddMarker(npc, *markers, NpcMarker::kHeight);
+    if (giver) giver->track = marker;
+}
