@@ -9,26 +9,13 @@
 #include "economy/npc/VaultManager.h"
 #include "economy/npc/VendorManager.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/WorldSceneTexts.h"
-#include "world/appearance/FleshDrop.h"
 
 namespace {
 
 // Markers in screen pixels, placed by their centre.
 constexpr engine::Vector2 kMarkerSize{40, 40};
-
-// The NPC's model becomes dressable: its body renderer takes the look's textures.
-FleshDrop* AddLook(engine::GameObject& npc) {
-    engine::Transform* model = npc.transform()->Find(WorldSceneTexts::kModel);
-    auto* body = model ? model->gameObject()->GetComponent<engine::Renderer>() : nullptr;
-    if (!body) return nullptr;
-    auto* look = model->gameObject()->AddComponent<FleshDrop>();
-    look->characterRenderer = body;
-    return look;
-}
 
 engine::GameObject* AddMarker(engine::GameObject& npc, engine::Transform& markers, float height) {
     engine::GameObject* marker = npc.scene()->CreateObject(npc.name + " marker", &markers);
@@ -44,13 +31,12 @@ engine::GameObject* AddMarker(engine::GameObject& npc, engine::Transform& marker
     return marker;
 }
 
-// A service with a look: its unit and appearance.
+// A service with a look: its unit. The world's figures carry no appearance to dress (a look's draws
+// would also shift every seeded run), so `dropComponent` stays empty and they keep their colour.
 template <typename Kind>
-Kind* Dress(engine::GameObject& npc, const UnitDataRef& unit) {
+Kind* WithUnit(engine::GameObject& npc, const UnitDataRef& unit) {
     Kind* service = npc.GetComponent<Kind>();
-    if (!service) return nullptr;
-    service->config = unit;
-    service->dropComponent = AddLook(npc);
+    if (service) service->config = unit;
     return service;
 }
 
@@ -61,9 +47,9 @@ void AddNpcLookAndMarker(engine::GameObject& npc, const UnitDataRef& unit, engin
         if (markers) keeper->track = AddMarker(npc, *markers, NpcMarker::kVaultHeight);
         return;
     }
-    QuestManager* giver = Dress<QuestManager>(npc, unit);
-    const bool served = giver || Dress<VendorManager>(npc, unit) || Dress<BarmanManager>(npc, unit) ||
-                        Dress<CraftManager>(npc, unit);
+    QuestManager* giver = WithUnit<QuestManager>(npc, unit);
+    const bool served = giver || WithUnit<VendorManager>(npc, unit) || WithUnit<BarmanManager>(npc, unit) ||
+                        WithUnit<CraftManager>(npc, unit);
     if (!served || !markers) return;
     engine::GameObject* marker = AddMarker(npc, *markers, NpcMarker::kHeight);
     if (giver) giver->track = marker;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "app/ClientRuntime.h"
@@ -42,6 +44,17 @@ protected:
         label->text = "idle";
     }
     void TearDown() override { runtime.reset(); }
+
+    // Every line `line` answered with.
+    std::vector<json> Lines(const std::string& line) {
+        out.str("");
+        ScriptRunner runner(*runtime, out);
+        runner.Execute(line);
+        std::vector<json> lines;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+        return lines;
+    }
 
     json Run(const std::string& line) {
         out.str("");
@@ -132,12 +145,7 @@ TEST_F(ScriptRunnerTest, StickAndKeysReachTheInput) {
 }
 
 TEST_F(ScriptRunnerTest, DumpListsTheSubtreeWithKindsAndTexts) {
-    out.str("");
-    ScriptRunner runner(*runtime, out);
-    runner.Execute("dump Canvas");
-    std::vector<json> lines;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+    const std::vector<json> lines = Lines("dump Canvas");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["path"], "/Canvas");
     EXPECT_EQ(lines[0]["components"], (json{"Transform", "Canvas"}));
@@ -149,12 +157,7 @@ TEST_F(ScriptRunnerTest, DumpListsTheSubtreeWithKindsAndTexts) {
 TEST_F(ScriptRunnerTest, DumpGivesAnImagesColourAndNoneForOtherWidgets) {
     auto* image = runtime->scene().CreateObject("Marker", canvas->transform())->AddComponent<engine::Image>();
     image->color = {0.25f, 0.5f, 0.75f, 1};
-    out.str("");
-    ScriptRunner runner(*runtime, out);
-    runner.Execute("dump Canvas");
-    std::vector<json> lines;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+    const std::vector<json> lines = Lines("dump Canvas");
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4]["path"], "/Canvas/Marker");
     EXPECT_EQ(lines[4]["color"], (json{0.25, 0.5, 0.75, 1.0}));

@@ -28,6 +28,13 @@ bool SeedNomad(const std::string& dataDir, const std::vector<std::pair<std::stri
     return StoreLocalSave(dataDir, all, ints, "secret1");
 }
 
+bool SeedNomadAtTheVillage(const std::string& dataDir, std::vector<std::pair<std::string, std::string>> texts) {
+    texts.insert(texts.begin(), {{"settings_language", "en"}, {"local_data_location", "map_10"},
+                                 {"local_data_posx", "16"}, {"local_data_posz", "8"},
+                                 {"local_data_questsCompleted", "100,"}});
+    return SeedNomad(dataDir, texts);
+}
+
 std::vector<std::string> EnterOfflineAsNomad() {
     return {"wait 0.2",
             "tap buttonSignIn",

@@ -17,6 +17,9 @@
 // device, with the saved `texts` and `ints` besides. False when the password could not be stored.
 bool SeedNomad(const std::string& dataDir, const std::vector<std::pair<std::string, std::string>>& texts,
                const std::vector<std::pair<std::string, int>>& ints = {});
+// "Nomad" of SeedNomad, saved in English at the village (on map_10 at 16, 8) having done the first
+// quest, with the saved `texts` besides.
+bool SeedNomadAtTheVillage(const std::string& dataDir, std::vector<std::pair<std::string, std::string>> texts);
 // Offline entry of "Nomad", the character of the stored pair: sign-in, the account screen's first
 // slot, start, until the world has loaded.
 std::vector<std::string> EnterOfflineAsNomad();

@@ -50,10 +50,7 @@ protected:
     // "Nomad" saved on the device in English at the village, having done the first quest, with
     // `more` saved texts.
     void SeedCharacter(std::vector<std::pair<std::string, std::string>> texts) {
-        texts.insert(texts.begin(), {{"settings_language", "en"}, {"local_data_location", "map_10"},
-                                     {"local_data_posx", "16"}, {"local_data_posz", "8"},
-                                     {"local_data_questsCompleted", "100,"}});
-        ASSERT_TRUE(SeedNomad(Data(), texts));
+        ASSERT_TRUE(SeedNomadAtTheVillage(Data(), std::move(texts)));
     }
 
 };

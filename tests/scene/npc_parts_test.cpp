@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "state/UnitData.h"
-#include "world/appearance/FleshDrop.h"
 #include "world/map/NpcPlace.h"
 
 // The world's NPCs as the first world entry makes them.
@@ -75,26 +74,20 @@ TEST_F(NpcPartsTest, EveryServiceNpcHasAHiddenMarkerThatFollowsItAtItsKindsHeigh
     EXPECT_NEAR(moved.y, OnScreen(*keeper, 1.8f).y, 0.01f);
 }
 
-TEST_F(NpcPartsTest, TheQuestGiverAndTheVaultKeeperKeepTheirMarkersAndTheOthersTheirUnitAndLook) {
+TEST_F(NpcPartsTest, TheQuestGiverAndTheVaultKeeperKeepTheirMarkersAndTheOthersTheirUnit) {
     auto* giver = Npc("Quest giver")->GetComponent<QuestManager>();
     ASSERT_NE(giver, nullptr);
     EXPECT_EQ(giver->track.get(), Marker("Quest giver"));
     EXPECT_EQ(giver->config, Npc("Quest giver")->GetComponent<NpcPlace>()->unit);
-    ASSERT_NE(giver->dropComponent.get(), nullptr);
-    EXPECT_EQ(giver->dropComponent->gameObject(), Object("World/NPC/Quest giver/model"));
 
     auto* keeper = Npc("Vault keeper")->GetComponent<VaultManager>();
     ASSERT_NE(keeper, nullptr);
     EXPECT_EQ(keeper->track.get(), Marker("Vault keeper"));
-    EXPECT_EQ(Object("World/NPC/Vault keeper/model")->GetComponent<FleshDrop>(), nullptr) << "it keeps its look";
 
     auto* vendor = Npc("Vendor")->GetComponent<VendorManager>();
     auto* barman = Npc("Barman")->GetComponent<BarmanManager>();
     auto* master = Npc("Craft master")->GetComponent<CraftManager>();
     ASSERT_TRUE(vendor && barman && master);
-    EXPECT_EQ(vendor->dropComponent->gameObject(), Object("World/NPC/Vendor/model"));
-    EXPECT_EQ(barman->dropComponent->gameObject(), Object("World/NPC/Barman/model"));
-    EXPECT_EQ(master->dropComponent->gameObject(), Object("World/NPC/Craft master/model"));
     EXPECT_EQ(vendor->config->nameUnit, "Vendor");
     EXPECT_EQ(barman->config->nameUnit, "Barman");
     EXPECT_EQ(master->config->nameUnit, "Craft master");
