@@ -10,6 +10,7 @@ inline constexpr const char* kNotAnInputField = "no input field at ";
 inline constexpr const char* kNoWidget = "no text widget at ";
 inline constexpr const char* kNotClickable = "hidden or not interactable: ";
 inline constexpr const char* kNotEditable = "hidden or not editable: ";
+inline constexpr const char* kNotASliderValue = "not a number for a slider: ";
 // A tap on a world object that the window's pointer could not press either.
 inline constexpr const char* kNotInView = "not in the main camera's view: ";
 inline constexpr const char* kCoveredByScreens = "covered by the screens: ";

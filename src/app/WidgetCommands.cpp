@@ -1,5 +1,7 @@
 #include "app/WidgetCommands.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -84,7 +87,24 @@ bool TapObject(engine::GameObject& object, std::string& error) {
     return false;
 }
 
+// A slider takes the number typed as its value, as a drag to it would.
+bool SlideTo(engine::Slider& slider, const std::string& text, std::string& error) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        error = client_texts::kNotASliderValue + text;
+        return false;
+    }
+    if (!slider.IsInteractable()) {
+        error = client_texts::kNotEditable + PathOf(*slider.gameObject());
+        return false;
+    }
+    slider.SetValue(static_cast<float>(value));
+    return true;
+}
+
 bool TypeInto(engine::GameObject& object, const std::string& text, std::string& error) {
+    if (auto* slider = object.GetComponent<engine::Slider>()) return SlideTo(*slider, text, error);
     auto* field = object.GetComponent<engine::InputField>();
     if (!field) {
         error = client_texts::kNotAnInputField + PathOf(object);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "economy/mail/DailyReward.h"
+#include "economy/craft/ButtonCraft.h"
 #include "economy/mail/MailData.h"
 #include "economy/npc/ButtonBarman.h"
 #include "economy/npc/ButtonVendor.h"
@@ -35,10 +36,6 @@ engine::GameObject* ButtonRow(engine::Scene& scene, std::string_view name) {
     Label(scene, row, T::kRowText, {96, 0, 324, 96}, "", 20);
     Icon(scene, row, T::kRowIcon, {8, 8, 80, 80});
     return row;
-}
-
-engine::Template ButtonRowTemplate(std::string_view name) {
-    return engine::Template(std::string(name), [name](engine::Scene& scene) { return ButtonRow(scene, name); });
 }
 
 // A row of an NPC's list carrying its `Row` component: a tap shows the row's entry in the NPC's window.
@@ -127,7 +124,7 @@ void BuildInterfaceTemplates(ManagerCanvas& canvas) {
     canvas.questButtonPrefab = QuestButtonTemplate();
     canvas.buttonBarmanPrefab = NpcRowTemplate<ButtonBarman>("buttonBarman");
     canvas.buttonVendorPrefab = NpcRowTemplate<ButtonVendor>("buttonVendor");
-    canvas.buttonCraftPrefab = ButtonRowTemplate("buttonCraft");
+    canvas.buttonCraftPrefab = NpcRowTemplate<ButtonCraft>("buttonCraft");
     canvas.mailMessagePrefab = MailRowTemplate();
     canvas.prefabDayReward = DayRewardTemplate();
 }

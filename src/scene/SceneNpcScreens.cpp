@@ -5,6 +5,7 @@
 #include "itemcells/SlotData.h"
 #include "itemcells/StatRowTexts.h"
 #include "scene/SceneNpcScreens.h"
+#include "scene/SceneCraftParts.h"
 #include "scene/InterfaceTexts.h"
 #include "scene/ItemWindowParts.h"
 #include "scene/SceneTexts.h"
@@ -226,6 +227,7 @@ void BuildCraft(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& c
     canvas.craftSlider = SliderIn(scene, craft, "craftSlider", {480, 180, 500, 40});
     canvas.buttonCraftItem = ButtonIn(scene, craft, "buttonCraftItem", {760, 20, 220, 56}, T::kCraft)->gameObject();
     canvas.craftModuleReward = Panel(scene, craft, "craftModuleReward", {480, 20, 260, 56}, kButtonColor);
+    BuildCraftOrderParts(scene, craft, canvas);
 }
 
 void BuildAuction(engine::Scene& scene, engine::GameObject* game, ManagerCanvas& canvas) {

@@ -7,6 +7,7 @@
 #include "economy/npc/BarmanManager.h"
 #include "economy/npc/VaultManager.h"
 #include "economy/npc/VendorManager.h"
+#include "scene/SceneCraftParts.h"
 #include "state/BuffData.h"
 #include "state/ItemData.h"
 #include "state/UnitData.h"
@@ -52,9 +53,12 @@ void AddNpcService(engine::GameObject& npc, const UnitData& unit, const ContentP
                     if (food && !food->price.empty()) barman->eatList.push_back(food);
                 break;
             }
-            case Service::Craft:
-                npc.AddComponent<CraftManager>()->recipeList = content.recipes;
+            case Service::Craft: {
+                auto* master = npc.AddComponent<CraftManager>();
+                master->recipeList = content.recipes;
+                AttachCraftBar(npc, *master);
                 break;
+            }
             case Service::Vault:
                 npc.AddComponent<VaultManager>();
                 break;

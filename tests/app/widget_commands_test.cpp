@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -99,4 +100,27 @@ TEST_F(TapInWorldTest, ATapOnAButtonClicksItAloneNotTheWorldBehind) {
     ASSERT_TRUE(TapObject(*button->gameObject(), error)) << error;
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(crate->presses, 0);
+}
+
+TEST_F(TapInWorldTest, TypingANumberIntoASliderSetsItsValueWithinItsRange) {
+    auto* slider = OverTheMiddle<engine::Slider>("Count");
+    slider->SetWholeNumbers(true);
+    slider->SetMaxValue(5);
+    float heard = -1;
+    slider->onValueChanged.AddListener([&](float value) { heard = value; });
+
+    ASSERT_TRUE(TypeInto(*slider->gameObject(), "3", error)) << error;
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(heard, 3);
+    ASSERT_TRUE(TypeInto(*slider->gameObject(), "9", error)) << error;
+    EXPECT_EQ(slider->value(), 5);
+
+    for (const char* bad : {"", "two", "1x", "nan"}) {
+        EXPECT_FALSE(TypeInto(*slider->gameObject(), bad, error)) << bad;
+        EXPECT_EQ(error, std::string("not a number for a slider: ") + bad);
+    }
+    slider->interactable = false;
+    EXPECT_FALSE(TypeInto(*slider->gameObject(), "1", error));
+    EXPECT_EQ(error, "hidden or not editable: /Canvas/Count");
+    EXPECT_EQ(slider->value(), 5);
 }

@@ -91,7 +91,8 @@ void LootDetector::InteractionVendorNPC() {
 void LootDetector::InteractionCraftNPC() {
     engine::GameObject* target = interactiveTarget.get();
     CraftOrderDesk* master = target ? target->GetComponent<CraftOrderDesk>() : nullptr;
-    if (!master) return;
+    // While an order is made the master offers nothing: its window would take a second order.
+    if (!master || master->LockNPC()) return;
     NpcScreens* screens = NpcScreens::instance.get();
 
     std::shared_ptr<Item> order = master->Order();

@@ -244,12 +244,13 @@ TEST_F(CraftPickUp, WithoutAFinishedOrderTheMasterShowsItsRecipes) {
     EXPECT_EQ(worker()->status, "craft");
 }
 
-TEST_F(CraftPickUp, WhileAnOrderRunsTheRecipeRowsStayAsTheyAre) {
+TEST_F(CraftPickUp, WhileAnOrderRunsTheMasterOpensNoWindow) {
     master->recipeList = {std::make_shared<RecipeData>()};
     master->lockNPC = true;
     detector().InteractionCraftNPC();
-    EXPECT_TRUE(Shown(canvas().moduleCraft));
+    EXPECT_FALSE(Shown(canvas().moduleCraft));
     EXPECT_EQ(LiveChildren(canvas().buttonCraftParent.get()), 0);
+    EXPECT_EQ(PlaysOf(ManagerSound::instance->interactiveNpcAudioClip), 0u);
 }
 
 // The main inventory of two cells with its stacks, and whether the order of `count` fits.
