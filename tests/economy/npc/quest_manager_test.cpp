@@ -24,8 +24,8 @@ struct Stack {
     int count;
 };
 
-struct QuestSpec {
-    QuestSpec(int quest, QuestStatus state = QuestStatus::Unlock, std::vector<int> after = {},
+struct QuestCase {
+    QuestCase(int quest, QuestStatus state = QuestStatus::Unlock, std::vector<int> after = {},
               std::vector<Stack> needs = {})
         : id(quest), status(state), follows(std::move(after)), objectives(std::move(needs)) {}
 
@@ -43,15 +43,15 @@ class QuestGiverTest : public TickTest {
 protected:
     void SetUp() override { EnterWorld(); }
 
-    QuestManager& Giver(const std::vector<QuestSpec>& quests) {
+    QuestManager& Giver(const std::vector<QuestCase>& quests) {
         engine::GameObject* object = scene->CreateObject("giver");
         auto* giver = object->AddComponent<QuestManager>();
-        for (const QuestSpec& spec : quests) {
+        for (const QuestCase& wanted : quests) {
             auto quest = std::make_shared<QuestData>();
-            quest->id = spec.id;
-            quest->status = spec.status;
-            quest->completedQuests = spec.follows;
-            for (const Stack& objective : spec.objectives) quest->objectives.push_back({Item(objective.item), objective.count});
+            quest->id = wanted.id;
+            quest->status = wanted.status;
+            quest->completedQuests = wanted.follows;
+            for (const Stack& objective : wanted.objectives) quest->objectives.push_back({Item(objective.item), objective.count});
             giver->questList.push_back(quest);
         }
         engine::GameObject* marker = scene->CreateObject("marker");
@@ -72,7 +72,7 @@ protected:
 TEST_F(QuestGiverTest, EachStateOfAQuestShowsInTheListAndTheMarker) {
     struct Case {
         const char* what;
-        std::vector<QuestSpec> quests;
+        std::vector<QuestCase> quests;
         std::vector<std::string> completed, active;
         std::vector<Stack> resources, main;
         std::vector<std::string> shown;
