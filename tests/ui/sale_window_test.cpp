@@ -72,8 +72,10 @@ protected:
     static std::string PriceShown(const engine::Ref<engine::Text>& gold, const engine::Ref<engine::Text>& silver,
                                   const engine::Ref<engine::Text>& bronze) {
         std::string shown;
-        for (const auto* text : {&gold, &silver, &bronze})
-            shown += (shown.empty() ? "" : " ") + (GroupShown(*text) ? Text(*text) : std::string("-"));
+        for (const auto* text : {&gold, &silver, &bronze}) {
+            if (!shown.empty()) shown.append(" ");
+            shown.append(GroupShown(*text) ? Text(*text) : std::string("-"));
+        }
         return shown;
     }
     std::string StackPriceShown() const {
