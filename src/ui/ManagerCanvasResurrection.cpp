@@ -13,6 +13,7 @@
 #include "state/Enumerations.h"
 #include "ui/HudTexts.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/Wallet.h"
 #include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/UiTexts.h"
@@ -25,7 +26,6 @@ namespace {
 
 using T = HudTexts;
 
-constexpr size_t kRubies = 3;  // the wallet's ruby entry
 
 void PlayInterfaceSound(const ManagerSound::Clip ManagerSound::*clip) {
     if (ManagerSound* sound = ManagerSound::instance.get()) sound->PlayEffect(sound->*clip, SoundChannel::kInterface);
@@ -126,8 +126,7 @@ void ManagerCanvas::RessurectionFree() {
 void ManagerCanvas::RessurectionPaid() { ReturnToPoint(true); }
 
 void ManagerCanvas::RessurectionPaidRubies() {
-    if (Coins.size() > kRubies && Coins[kRubies].Count >= T::kRessurectionRubies) {
-        Coins[kRubies].Count -= T::kRessurectionRubies;
+    if (PayRubies(Coins, T::kRessurectionRubies)) {
         RessurectionPaid();
         return;
     }

@@ -6,6 +6,7 @@
 #include "state/ItemData.h"
 #include "ui/InventoryCells.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/Wallet.h"
 #include "ui/ModuleVisibility.h"
 #include "world/player/LocalPlayerData.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kFirstCellPrice = 350;
 constexpr int kPriceStep = 75;
-constexpr size_t kRubies = 3;
 
 int NextCellPrice(const CustomComponents::Character& character) {
     return kFirstCellPrice + kPriceStep * character.buyedVault;
@@ -108,13 +108,11 @@ void ManagerCanvas::LoadInventoryVaultResource() { DrawVault(*this, true); }
 
 void ManagerCanvas::BuyCellVault() {
     CustomComponents::Character* character = Selected();
-    if (!character || Coins.size() <= kRubies) return;
+    if (!character) return;
     // With every cell of the grid usable there is no cell left to sell.
     if (character->vaultCount < 0 || static_cast<size_t>(character->vaultCount) >= cellsVaultStorage.size()) return;
     const int price = NextCellPrice(*character);
-    Coin& rubies = Coins[kRubies];
-    if (rubies.Count < price) return;
-    rubies.Count -= price;
+    if (!PayRubies(Coins, price)) return;
     character->buyedVault += 1;
     character->vaultCount += 1;
     SetModuleShown(panelBuyCellVault, false);

@@ -68,3 +68,9 @@ bool PayBreakingCoins(std::vector<Coin>& coins, const std::vector<Price>& price)
         if (const auto index = WalletEntryOf(entry.coinType)) due[*index] += entry.coinCount;
     return PayAmounts(coins, due[WalletIndex::kBronze], due[WalletIndex::kSilver], due[WalletIndex::kGold]);
 }
+
+bool PayRubies(std::vector<Coin>& coins, int price) {
+    if (coins.size() <= WalletIndex::kRubies || coins[WalletIndex::kRubies].Count < price) return false;
+    coins[WalletIndex::kRubies].Count -= price;
+    return true;
+}

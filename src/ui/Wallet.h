@@ -29,6 +29,9 @@ std::optional<size_t> WalletEntryOf(ItemTagEquip coinType);
 // price the wallet cannot cover in full, or a wallet already holding a count below 0, is refused:
 // false, and the wallet is unchanged. No count is ever left below 0.
 bool PayBreakingCoins(std::vector<Coin>& coins, const CoinPrice& price);
+// Takes `price` rubies when the wallet holds that many; false, and the wallet unchanged, otherwise or
+// without a ruby entry.
+bool PayRubies(std::vector<Coin>& coins, int price);
 // The same payment for a price given as entries: the bronze, silver and gold entries together, in
 // full or not at all; entries of any other coin (rubies) are not paid here.
 bool PayBreakingCoins(std::vector<Coin>& coins, const std::vector<Price>& price);

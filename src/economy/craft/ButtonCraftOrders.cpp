@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/ads/ManagerAds.h"
+#include "economy/ads/NoAdsBuff.h"
 #include "economy/craft/ButtonCraft.h"
 #include "economy/craft/CraftBar.h"
 #include "economy/craft/CraftLive.h"
@@ -17,6 +18,8 @@
 #include "state/RecipeData.h"
 #include "state/WorkerTime.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/ModuleVisibility.h"
+#include "ui/Wallet.h"
 #include "world/interaction/InteractiveBar.h"
 #include "world/interaction/LootDetector.h"
 
@@ -45,21 +48,11 @@ const char* Refusal(const RecipeDataRef& recipe, int count, engine::GameObject*&
     return nullptr;
 }
 
-// The first no-ads entry of the character's buffs has its icon shown.
-bool NoAdsBuffShown() {
+// The no-ads buff is on for the played character.
+bool NoAdsOn() {
     const ManagerAds* ads = ManagerAds::instance.get();
     const CustomComponents::Character* character = craft_live::Played();
-    if (!ads || !ads->noAdsBuff || !character) return false;
-    for (const std::shared_ptr<CustomComponents::Buff>& buff : character->activeBuffs) {
-        if (!buff || buff->id != ads->noAdsBuff->id) continue;
-        const engine::GameObject* icon = buff->gObject.get();
-        return icon && icon->activeSelf();
-    }
-    return false;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+    return ads && character && NoAdsBuffShown(*character, ads->noAdsBuff.get());
 }
 
 }  // namespace
@@ -72,13 +65,13 @@ void ButtonCraft::CraftItems() {
         engine::Log::Debug(T::kRefused, why);
         return;
     }
-    if (NoAdsBuffShown()) {
+    if (NoAdsOn()) {
         CraftAdsTime();
         return;
     }
     ManagerCanvas* canvas = ManagerCanvas::instance.get();
     if (!canvas) return;
-    SetShown(canvas->craftModuleReward, true);
+    SetModuleShown(canvas->craftModuleReward, true);
     FillOptionTexts(CraftOrderTime::Seconds(*data, createCount));
 }
 
@@ -121,17 +114,15 @@ void ButtonCraft::PlaceOrder(Option option) {
     if (option == Option::Premium) {
         seconds = T::kPremiumSeconds;
         const int price = CraftOrderTime::PremiumPrice(whole);
-        if (!canvas || canvas->Coins.size() <= 3) return;
-        int& rubies = canvas->Coins[3].Count;
-        if (rubies < price) {
+        if (!canvas || canvas->Coins.size() <= WalletIndex::kRubies) return;
+        if (!PayRubies(canvas->Coins, price)) {
             canvas->ShowMessageBuyRubiesFail();
             return;
         }
-        rubies -= price;
-        engine::Log::Debug("Вы заплатили {} рубинов", price);
+        engine::Log::Debug(T::kRubiesPaid, price);
     }
     if (option == Option::Default)
-        engine::Log::Debug("Дефолтный крафт нужны ресурсы ={} ={} ={}", CraftRequirements::Need(recipe, 0, createCount),
+        engine::Log::Debug(T::kDefaultNeeds, CraftRequirements::Need(recipe, 0, createCount),
                            CraftRequirements::Need(recipe, 1, createCount),
                            CraftRequirements::Need(recipe, 2, createCount));
     CraftRequirements::Take(recipe, createCount, craft_live::Resource(), craft_live::Main());
@@ -151,9 +142,9 @@ void ButtonCraft::PlaceOrder(Option option) {
     master->orderDone = false;
     master->lockNPC = true;
     if (option == Option::Default)
-        engine::Log::Debug("Дефолтный предмет который создаем ={}", recipe.createItem->nameEn);
+        engine::Log::Debug(T::kDefaultItem, recipe.createItem->nameEn);
     if (canvas) {
-        SetShown(canvas->craftModuleReward, false);
+        SetModuleShown(canvas->craftModuleReward, false);
         canvas->ShowCraftModule(false);
     }
 }

@@ -39,4 +39,8 @@ struct CraftTexts {
 
     // The debug line of a refused order.
     static constexpr std::string_view kRefused = "craft: the order is refused ({})";
+    // The debug lines of a placed order.
+    static constexpr std::string_view kRubiesPaid = "Вы заплатили {} рубинов";
+    static constexpr std::string_view kDefaultNeeds = "Дефолтный крафт нужны ресурсы ={} ={} ={}";
+    static constexpr std::string_view kDefaultItem = "Дефолтный предмет который создаем ={}";
 };

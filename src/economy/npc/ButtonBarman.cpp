@@ -21,6 +21,7 @@
 #include "state/NumberText.h"
 #include "ui/ItemWindowPrice.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/ModuleVisibility.h"
 #include "ui/Wallet.h"
 #include "world/player/PlayerSession.h"
 
@@ -32,10 +33,6 @@ float BonusBuffTime() {
     PlayerSession* session = PlayerSession::instance.get();
     const auto* account = session ? session->Account().get() : nullptr;
     return account ? account->bonusBuffTime : 0;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
 // The eat window's Description rows show the food's description; its other rows keep their state.
@@ -94,7 +91,7 @@ void ButtonBarman::BuyEat() {
         return;
     }
     engine::Log::Error("{}", T::kOpenReward);
-    SetShown(canvas->eatModuleReward, true);
+    SetModuleShown(canvas->eatModuleReward, true);
 }
 
 void ButtonBarman::CheckAndPlayAd() {
@@ -114,12 +111,7 @@ void ButtonBarman::Pay(Option option) {
         engine::Log::Debug("{}", T::kNoMoney);
         return;
     }
-    if (option == Option::Rubies) {
-        if (canvas->Coins.size() <= WalletIndex::kRubies) return;
-        Coin& rubies = canvas->Coins[WalletIndex::kRubies];
-        if (rubies.Count < T::kRubiesPrice) return;
-        rubies.Count -= T::kRubiesPrice;
-    }
+    if (option == Option::Rubies && !PayRubies(canvas->Coins, T::kRubiesPrice)) return;
     PayFood(canvas->Coins, data->price);
     character->SetHp(data->restoreHealth);
     character->SetEnergy(data->restoreEnergy);
@@ -129,7 +121,7 @@ void ButtonBarman::Pay(Option option) {
                                                  : data->premiumDuratation;
     const bool given = GiveFoodBuff(*character, data, FoodBuffDuration(base, BonusBuffTime()), *canvas);
     // Paid once: a further press must not pay and feed again.
-    SetShown(canvas->eatModuleReward, false);
+    SetModuleShown(canvas->eatModuleReward, false);
     if (!given) return;
     const std::string_view bought = option == Option::Default ? T::kBoughtDefault
                                     : option == Option::Ads   ? T::kBoughtAds

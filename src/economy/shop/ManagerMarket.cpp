@@ -10,16 +10,13 @@
 #include "state/BuffLabel.h"
 #include "state/NewBuff.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/ModuleVisibility.h"
 #include "ui/Wallet.h"
 #include "world/player/PlayerSession.h"
 
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -30,8 +27,8 @@ void ManagerMarket::GetBuffIncreace() { BuyBuff(MarketBuff::Increase); }
 
 void ManagerMarket::ShowWarning(MarketBuff buff, int value) {
     const bool duration = buff == MarketBuff::Duration;
-    SetShown(duration ? moduleWarningBuyBuffDuratation : moduleWarningBuyBuffIncreace, true);
-    SetShown(duration ? moduleWarningBuyBuffIncreace : moduleWarningBuyBuffDuratation, false);
+    SetModuleShown(duration ? moduleWarningBuyBuffDuratation : moduleWarningBuyBuffIncreace, true);
+    SetModuleShown(duration ? moduleWarningBuyBuffIncreace : moduleWarningBuyBuffDuratation, false);
     days = value;
     if (const std::optional<int> price = MarketBuffPrice(buff, days)) buff_price = *price;
 }
@@ -50,12 +47,10 @@ void ManagerMarket::BuyBuff(MarketBuff kind) {
         engine::Log::Debug("market: no character, wallet or buff to buy");
         return;
     }
-    Coin& rubies = canvas->Coins[WalletIndex::kRubies];
-    if (rubies.Count < buff_price) {
+    if (!PayRubies(canvas->Coins, buff_price)) {
         canvas->ShowMessageBuyRubiesFail();
         return;
     }
-    rubies.Count -= buff_price;
 
     const int seconds = days * kSecondsPerDay;
     std::shared_ptr<CustomComponents::Buff> held;
@@ -67,13 +62,13 @@ void ManagerMarket::BuyBuff(MarketBuff kind) {
     if (held) {
         // The tick rewrites its label.
         held->duratation += static_cast<float>(seconds);
-        SetShown(held->gObject, true);
+        SetModuleShown(held->gObject, true);
     } else {
         auto buff = NewBuff(definition, static_cast<float>(seconds));
         canvas->ShowBuffIcon(*buff, BuffIconLabel(buff->duratation, buff->count));
         character->activeBuffs.push_back(std::move(buff));
     }
-    SetShown(kind == MarketBuff::Duration ? moduleWarningBuyBuffDuratation : moduleWarningBuyBuffIncreace, false);
+    SetModuleShown(kind == MarketBuff::Duration ? moduleWarningBuyBuffDuratation : moduleWarningBuyBuffIncreace, false);
     days = 0;
 }
 
