@@ -1,14 +1,13 @@
 #include "itemcells/SlotData.h"
-#include "shell/ManagerSettings.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/PlayersLanguage.h"
 #include "ui/MenuState.h"
 #include "ui/SaleViewState.h"
 #include "ui/Wallet.h"
 #include "world/player/LocalPlayerData.h"
 
 Language ManagerCanvas::WindowLanguage() const {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    return settings ? settings->language : Language::ru;
+    return PlayersLanguage();
 }
 
 const ItemList* ManagerCanvas::WornItems() const {

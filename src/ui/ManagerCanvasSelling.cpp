@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "itemcells/SlotData.h"
-#include "shell/ManagerSettings.h"
 #include "shell/ManagerSound.h"
 #include "shell/SoundChannel.h"
 #include "state/AssetLookup.h"
@@ -16,6 +15,7 @@
 #include "state/SaturatingInt.h"
 #include "ui/ButtonLabel.h"
 #include "ui/ManagerCanvas.h"
+#include "ui/PlayersLanguage.h"
 #include "ui/MenuState.h"
 #include "ui/ModuleVisibility.h"
 #include "ui/SaleViewState.h"
@@ -33,13 +33,8 @@ CustomComponents::Character* Selected() {
     return state ? state->SelectedCharacter().get() : nullptr;
 }
 
-Language CurrentLanguage() {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    return settings ? settings->language : Language::ru;
-}
-
 std::string NameOf(const ItemDataRef& definition) {
-    return definition ? ItemName(*definition, CurrentLanguage()) : std::string();
+    return definition ? ItemName(*definition, PlayersLanguage()) : std::string();
 }
 
 void PlayInterfaceSound(const ManagerSound::Clip ManagerSound::*clip) {

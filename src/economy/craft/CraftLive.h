@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "shell/ManagerSettings.h"
+#include "shell/PlayersLanguage.h"
 #include "state/Character.h"
 #include "state/ItemData.h"
 #include "state/ItemName.h"
@@ -30,10 +30,7 @@ inline ItemList* Main() {
     return player ? player->inventoryMain.get() : nullptr;
 }
 
-inline Language PlayersLanguage() {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    return settings ? settings->language : Language::ru;
-}
+using ::PlayersLanguage;
 
 // The item's name in the player's language, any of the seven.
 inline const std::string& Name(const ItemData& item) { return ItemName(item, PlayersLanguage()); }

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "shell/ManagerSettings.h"
+#include "shell/PlayersLanguage.h"
 #include "state/AssetLookup.h"
 #include "state/Item.h"
 #include "state/ItemData.h"
@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kBoughtByFive = 9001;  // the good sold five units at a time
 constexpr int kUnitsOfBoughtByFive = 5;
-
-Language PlayersLanguage() {
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    return settings ? settings->language : Language::ru;
-}
 
 // The buy price: a coin's group shows only for an amount other than 0.
 void ShowBuyPrice(ManagerCanvas& canvas, const ItemData& good) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/ManagerSettings.h"
+#include "shell/PlayersLanguage.h"
 #include "state/ItemData.h"
 #include "state/ItemName.h"
 #include "world/player/ItemIntakeScreen.h"
@@ -30,8 +30,7 @@ int Clamped(std::int64_t n) {
 void ShowNotice(const Item& loot) {
     ItemIntakeScreen* screen = ItemIntakeScreen::instance.get();
     if (!screen) return;
-    const ManagerSettings* settings = ManagerSettings::instance.get();
-    const Language language = settings ? settings->language : Language::ru;
+    const Language language = PlayersLanguage();
     std::string text = std::to_string(loot.count);
     text.insert(text.begin(), '+');
     text.append(" ").append(ItemName(*loot.config, language));
